@@ -190,8 +190,7 @@ bool TSelPieces::TropGrande(int32_t valeur, bool longueur) const {
     const int32_t wmax = LargeurMax(*PanneauxSaisis);
     if (sensCourant == Indifferent)
         return valeur > wmax && valeur > lmax;
-    const bool partage = std::any_of(PanneauxSaisis->begin(), PanneauxSaisis->end(),
-                                     [this](const Panneau_p& p) { return p.Sens == sensCourant; });
+    const bool partage = RegleDuSens(*PanneauxSaisis).Present(sensCourant);
     const bool selonLongueur = (partage || sensCourant == Horizontal) == longueur;
     return valeur > (selonLongueur ? lmax : wmax);
 }

@@ -1,10 +1,9 @@
 #include "documents/FichiersReglages.h"
 
+#include "documents/Codec.h"
 #include "documents/Fichiers.h"
-#include "strings/Texte.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -35,83 +34,31 @@ constexpr std::size_t ChampEssence = 50;
 // Far above any real settings file; a larger file is treated as unreadable.
 constexpr std::uintmax_t TailleMaxReglages = 16 * 1024 * 1024;
 
-// Sequential little-endian reads. A read that finds too few bytes fails,
-// leaves its target alone and ends the reading.
-class Lecteur {
-public:
-    explicit Lecteur(std::string_view octets) : octets_(octets) {}
-
-    bool Entier(int32_t& v) {
-        const auto o = Prendre(4);
-        if (!o)
-            return false;
-        uint32_t u = 0;
-        for (int i = 3; i >= 0; --i)
-            u = (u << 8) | static_cast<unsigned char>((*o)[i]);
-        v = static_cast<int32_t>(u);
-        return true;
-    }
-
-    bool Reel(float& v) {
-        int32_t bits = 0;
-        if (!Entier(bits))
-            return false;
-        v = std::bit_cast<float>(bits);
-        return true;
-    }
-
-    bool Octet(uint8_t& v) {
-        const auto o = Prendre(1);
-        if (!o)
-            return false;
-        v = static_cast<uint8_t>((*o)[0]);
-        return true;
-    }
-
-    bool Texte(std::size_t largeur, std::string& v) {
-        const auto o = Prendre(largeur);
-        if (!o)
-            return false;
-        v = TexteDuChamp(*o, largeur);
-        return true;
-    }
-
-    // The text up to its NUL; a field without its NUL gives what the writer keeps
-    // of it, so that the settings read are written back as they were read.
-    static std::string TexteDuChamp(std::string_view champ, std::size_t largeur) {
-        return DepuisCp1252(champ.substr(0, std::min(champ.find('\0'), largeur - 1)));
-    }
-
-private:
-    std::optional<std::string_view> Prendre(std::size_t n) {
-        if (octets_.size() - pos_ < n) {
-            pos_ = octets_.size();
-            return std::nullopt;
-        }
-        const auto o = octets_.substr(pos_, n);
-        pos_ += n;
-        return o;
-    }
-
-    std::string_view octets_;
-    std::size_t pos_ = 0;
-};
-
-void EcrireEntier(std::string& out, int32_t v) {
-    const auto u = static_cast<uint32_t>(v);
-    for (int i = 0; i < 4; ++i)
-        out += static_cast<char>((u >> (8 * i)) & 0xFF);
+void Champs(auto& c, Est<UNITE_MESURE> auto& unite) {
+    c.Reel(unite.Facteur);
+    c.Texte(unite.Nom, ChampUnite);
 }
 
-void EcrireReel(std::string& out, float v) {
-    EcrireEntier(out, std::bit_cast<int32_t>(v));
+void Champs(auto& c, Est<OptionsProgramme> auto& o) {
+    c.Reel(o.LongueurMaxi);
+    c.Reel(o.LargeurMaxi);
+    c.Reel(o.LongueurDefaut);
+    c.Reel(o.LargeurDefaut);
+    c.Texte(o.DesignationPanneau, ChampDesignation);
+    c.Texte(o.DesignationPanneaux, ChampDesignation);
+    c.Texte(o.DesignationPiece, ChampDesignation);
+    c.Texte(o.DesignationPieces, ChampDesignation);
+    c.Octet(o.SensFil);
+    c.Octet(o.DemanderMarge);
+    c.Entier(o.ModeAffichage);
+    c.Entier(o.UniteRecap);
 }
 
-// The text in Windows-1252, cut to the field and padded with NULs.
-void EcrireChamp(std::string& out, std::string_view utf8, std::size_t largeur) {
-    std::string octets = VersCp1252(utf8).substr(0, largeur - 1);
-    octets.resize(largeur, '\0');
-    out += octets;
+void Champs(auto& c, Est<DIMENSIONS> auto& d) {
+    c.Entier(d.Longueur);
+    c.Entier(d.Largeur);
+    c.Entier(d.Epaisseur);
+    c.Entier(d.TypeDebit);
 }
 
 std::optional<std::string> Contenu(const fs::path& chemin) {
@@ -126,46 +73,37 @@ bool FacteurUtilisable(float f) {
 // The unit is read whole or not at all, so that a factor never goes with
 // another unit's name.
 void LireUnite(std::string_view octets, UNITE_MESURE& unite) {
-    Lecteur l(octets);
+    LectureOctets l(octets);
     UNITE_MESURE lue;
-    if (l.Reel(lue.Facteur) && l.Texte(ChampUnite, lue.Nom) && FacteurUtilisable(lue.Facteur))
+    Champs(l, lue);
+    if (l.Complete() && FacteurUtilisable(lue.Facteur))
         unite = lue;
 }
 
+// The fields the file holds whole; the others keep their values.
 void LireOptions(std::string_view octets, OptionsProgramme& o) {
-    Lecteur l(octets);
-    l.Reel(o.LongueurMaxi);
-    l.Reel(o.LargeurMaxi);
-    l.Reel(o.LongueurDefaut);
-    l.Reel(o.LargeurDefaut);
-    l.Texte(ChampDesignation, o.DesignationPanneau);
-    l.Texte(ChampDesignation, o.DesignationPanneaux);
-    l.Texte(ChampDesignation, o.DesignationPiece);
-    l.Texte(ChampDesignation, o.DesignationPieces);
-    l.Octet(o.SensFil);
-    l.Octet(o.DemanderMarge);
-    l.Entier(o.ModeAffichage);
-    l.Entier(o.UniteRecap);
+    LectureOctets l(octets);
+    Champs(l, o);
 }
 
 // 50-byte records; a short last record holds the text up to the end of the file.
 std::vector<std::string> LireEssences(std::string_view octets) {
     std::vector<std::string> essences;
     for (std::size_t pos = 0; pos < octets.size(); pos += ChampEssence)
-        essences.push_back(Lecteur::TexteDuChamp(octets.substr(pos, ChampEssence), ChampEssence));
+        essences.push_back(TexteDuChamp(octets.substr(pos, ChampEssence), ChampEssence));
     return essences;
 }
 
 // N, then N records; only the whole records the file holds are taken.
 std::vector<DIMENSIONS> LireDimensions(std::string_view octets) {
     std::vector<DIMENSIONS> dims;
-    Lecteur l(octets);
+    LectureOctets l(octets);
     int32_t n = 0;
     l.Entier(n);
     for (int32_t i = 0; i < n; ++i) {
         DIMENSIONS d;
-        if (!(l.Entier(d.Longueur) && l.Entier(d.Largeur) && l.Entier(d.Epaisseur) &&
-              l.Entier(d.TypeDebit)))
+        Champs(l, d);
+        if (!l.Complete())
             break;
         dims.push_back(d);
     }
@@ -203,31 +141,16 @@ void LireOptimisation(std::string_view octets, ChoixOptimisation& choix) {
     }
 }
 
-std::string OctetsUnite(const UNITE_MESURE& unite) {
-    std::string out;
-    EcrireReel(out, unite.Facteur);
-    EcrireChamp(out, unite.Nom, ChampUnite);
-    return out;
+template <class Record> std::string Octets(const Record& r) {
+    EcritureOctets e;
+    Champs(e, r);
+    return std::move(e).Octets();
 }
 
 std::string OctetsLangue(int32_t base) {
-    std::string out;
-    EcrireEntier(out, base);
-    return out;
-}
-
-std::string OctetsOptions(const OptionsProgramme& o) {
-    std::string out;
-    for (float f : {o.LongueurMaxi, o.LargeurMaxi, o.LongueurDefaut, o.LargeurDefaut})
-        EcrireReel(out, f);
-    for (const auto* d :
-         {&o.DesignationPanneau, &o.DesignationPanneaux, &o.DesignationPiece, &o.DesignationPieces})
-        EcrireChamp(out, *d, ChampDesignation);
-    out += static_cast<char>(o.SensFil);
-    out += static_cast<char>(o.DemanderMarge);
-    EcrireEntier(out, o.ModeAffichage);
-    EcrireEntier(out, o.UniteRecap);
-    return out;
+    EcritureOctets e;
+    e.Entier(base);
+    return std::move(e).Octets();
 }
 
 // The shortest text that reads back as the same budget.
@@ -239,19 +162,18 @@ std::string OctetsOptimisation(const ChoixOptimisation& choix) {
 }
 
 std::string OctetsEssences(const std::vector<std::string>& essences) {
-    std::string out;
-    for (const auto& e : essences)
-        EcrireChamp(out, e, ChampEssence);
-    return out;
+    EcritureOctets e;
+    for (const auto& essence : essences)
+        e.Texte(essence, ChampEssence);
+    return std::move(e).Octets();
 }
 
 std::string OctetsDimensions(const std::vector<DIMENSIONS>& dims) {
-    std::string out;
-    EcrireEntier(out, static_cast<int32_t>(dims.size()));
+    EcritureOctets e;
+    e.Entier(static_cast<int32_t>(dims.size()));
     for (const auto& d : dims)
-        for (int32_t v : {d.Longueur, d.Largeur, d.Epaisseur, d.TypeDebit})
-            EcrireEntier(out, v);
-    return out;
+        Champs(e, d);
+    return std::move(e).Octets();
 }
 
 } // namespace
@@ -298,7 +220,7 @@ Reglages LireReglages(const fs::path& dossier) {
         r.Marques.Unite = true;
 
     if (const auto o = Contenu(dossier / FichierLangue))
-        Lecteur(*o).Entier(r.BaseLangue);
+        LectureOctets(*o).Entier(r.BaseLangue);
     else
         r.Marques.Langue = true;
 
@@ -332,9 +254,9 @@ std::vector<EchecEcriture> EcrireReglages(const fs::path& dossier, const Reglage
         {m.Essences && !r.Essences.empty(), r.FichierEssences, OctetsEssences(r.Essences)},
         {m.DimPanneaux, FichierDimPanneaux, OctetsDimensions(r.DimPanneaux)},
         {m.DimPieces, FichierDimPieces, OctetsDimensions(r.DimPieces)},
-        {m.Unite, FichierUnite, OctetsUnite(r.UniteJob)},
+        {m.Unite, FichierUnite, Octets(r.UniteJob)},
         {m.Langue, FichierLangue, OctetsLangue(r.BaseLangue)},
-        {m.Options, FichierOptions, OctetsOptions(r.Options)},
+        {m.Options, FichierOptions, Octets(r.Options)},
         {m.Optimisation, FichierOptimisation, OctetsOptimisation(r.Optimisation)},
     };
     std::vector<EchecEcriture> echecs;

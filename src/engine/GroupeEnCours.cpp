@@ -1,7 +1,7 @@
 #include "engine/GroupeEnCours.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <iterator>
 
 namespace tavelune {
 
@@ -25,8 +25,8 @@ Mesure MesurePiece(const TPiece& piece, const Marges& marges) {
 
 // Sides taken as the fit query takes them, so that the bounds never refuse a fit.
 Place PlaceRect(const MONRect& r, int32_t sens) {
-    const int64_t w = std::abs(int64_t{r.Right} - r.Left);
-    const int64_t h = std::abs(int64_t{r.Top} - r.Bottom);
+    const int64_t w = LargeurAbsolue(r);
+    const int64_t h = HauteurAbsolue(r);
     int64_t aire = 0;
     if (__builtin_mul_overflow(w, h, &aire))
         aire = INT64_MAX;
@@ -176,6 +176,46 @@ std::optional<int32_t> GroupeEnCours::PlusPetiteSurface(const MONRect& r, const 
             PiecePasse(pieces_[k], r, marges, sens))
             plusPetite = pieces_[k].Surface;
     return plusPetite;
+}
+
+PlacesUtiles::PlacesUtiles(const GroupeEnCours& groupe, std::span<const Panneau_p> ouverts)
+    : groupe_(groupe) {
+    for (const Panneau_p& panneau : ouverts)
+        Compter(panneau.Chutes, panneau.Sens, 1);
+    Recenser();
+}
+
+// Counts out the free rectangles the placement took and counts in those it made. Both
+// lists are in the order of ChuteAvant, kept by PlacerPiece.
+void PlacesUtiles::Recompter(std::vector<MONRect> avant, const Panneau_p& panneau) {
+    if (!std::is_sorted(avant.begin(), avant.end(), ChuteAvant))
+        std::sort(avant.begin(), avant.end(), ChuteAvant);
+    std::vector<MONRect> parties, venues;
+    std::set_difference(avant.begin(), avant.end(), panneau.Chutes.begin(), panneau.Chutes.end(),
+                        std::back_inserter(parties), ChuteAvant);
+    std::set_difference(panneau.Chutes.begin(), panneau.Chutes.end(), avant.begin(), avant.end(),
+                        std::back_inserter(venues), ChuteAvant);
+    Compter(parties, panneau.Sens, -1);
+    Compter(venues, panneau.Sens, 1);
+    Recenser();
+}
+
+void PlacesUtiles::Compter(const std::vector<MONRect>& chutes, int32_t sens, int delta) {
+    for (const MONRect& r : chutes) {
+        const auto it = comptes_.try_emplace(PlaceRect(r, sens), 0).first;
+        it->second += delta;
+        if (it->second == 0)
+            comptes_.erase(it);
+    }
+}
+
+void PlacesUtiles::Recenser() {
+    utiles_.clear();
+    for (auto it = comptes_.begin(); it != comptes_.end();)
+        if (groupe_.Utile(it->first))
+            utiles_.push_back((it++)->first);
+        else
+            it = comptes_.erase(it);
 }
 
 } // namespace tavelune

@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <span>
 #include <vector>
 
 namespace tavelune {
@@ -98,6 +100,26 @@ private:
     std::size_t courante_ = 0;
     // Surfaces never grow along the group: the pieces that an area can hold end it.
     bool decroissantes_;
+};
+
+// The distinct rooms of the free rectangles of the open sheets that some remaining piece
+// of the group may still fill: a piece none of them may hold is not tried. Free rectangles
+// only shrink and the remaining pieces only go, so a useless room stays useless.
+class PlacesUtiles {
+public:
+    PlacesUtiles(const GroupeEnCours& groupe, std::span<const Panneau_p> ouverts);
+
+    const std::vector<Place>& Liste() const { return utiles_; }
+    // After a placement on the sheet, whose free rectangles were `avant`.
+    void Recompter(std::vector<MONRect> avant, const Panneau_p& panneau);
+
+private:
+    void Compter(const std::vector<MONRect>& chutes, int32_t sens, int delta);
+    void Recenser();
+
+    const GroupeEnCours& groupe_;
+    std::map<Place, int64_t> comptes_; // free rectangles of each room
+    std::vector<Place> utiles_;
 };
 
 } // namespace tavelune

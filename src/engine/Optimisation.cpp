@@ -5,7 +5,6 @@
 #include "engine/Remplissage.h"
 
 #include <algorithm>
-#include <iterator>
 #include <map>
 #include <utility>
 
@@ -16,37 +15,6 @@ namespace {
 void AjouterCopies(std::vector<TPiece>& groupe, const TPiece& piece) {
     for (int32_t k = 0; k < piece.Nb; ++k)
         groupe.push_back(piece);
-}
-
-// The directions of the sheets: added sheets bring no new one.
-class SensPresents {
-public:
-    explicit SensPresents(const std::vector<Panneau_p>& panneaux) {
-        for (const Panneau_p& p : panneaux)
-            if (!Contient(p.Sens))
-                sens_.push_back(p.Sens);
-    }
-    bool Contient(int32_t sens) const {
-        return std::find(sens_.begin(), sens_.end(), sens) != sens_.end();
-    }
-
-private:
-    std::vector<int32_t> sens_;
-};
-
-// Counts out the free rectangles the placement took and counts in those it made. Both
-// lists are in the order of ChuteAvant, kept by PlacerPiece.
-template <typename Compter>
-void Recompter(std::vector<MONRect> avant, const Panneau_p& panneau, const Compter& compter) {
-    if (!std::is_sorted(avant.begin(), avant.end(), ChuteAvant))
-        std::sort(avant.begin(), avant.end(), ChuteAvant);
-    std::vector<MONRect> parties, venues;
-    std::set_difference(avant.begin(), avant.end(), panneau.Chutes.begin(), panneau.Chutes.end(),
-                        std::back_inserter(parties), ChuteAvant);
-    std::set_difference(panneau.Chutes.begin(), panneau.Chutes.end(), avant.begin(), avant.end(),
-                        std::back_inserter(venues), ChuteAvant);
-    compter(parties, panneau.Sens, -1);
-    compter(venues, panneau.Sens, 1);
 }
 
 } // namespace
@@ -105,13 +73,12 @@ void PreparerPanneaux(std::vector<Panneau_p>& panneaux) {
 
 std::optional<std::size_t> ChoisirModele(std::span<const Panneau_p> panneaux, const TPiece& piece,
                                          const Marges& marges) {
-    const bool memeSens = std::any_of(panneaux.begin(), panneaux.end(),
-                                      [&](const Panneau_p& p) { return p.Sens == piece.Sens; });
+    const RegleDuSens regle(panneaux);
     std::optional<std::size_t> choisi;
     for (std::size_t t = 0; t < panneaux.size(); ++t) {
         const Panneau_p& p = panneaux[t];
         if (!PanneauUtilisable(p) || !PanneauConvient(p, piece, marges) ||
-            (memeSens && p.Sens != piece.Sens) || !PiecePasse(piece, p.Rect, marges, p.Sens))
+            !regle.Permet(piece.Sens, p.Sens) || !PiecePasse(piece, p.Rect, marges, p.Sens))
             continue;
         if (!choisi || Aire(p.Rect) > Aire(panneaux[*choisi].Rect))
             choisi = t;
@@ -138,7 +105,7 @@ std::vector<int32_t> Optimiser(std::vector<std::vector<TPiece>>& groupes,
     // every direction present.
     const std::size_t nbModeles = panneaux.size();
     const auto modeles = [&] { return std::span<const Panneau_p>(panneaux).first(nbModeles); };
-    const SensPresents sensPresents(panneaux);
+    const RegleDuSens regle(panneaux);
     std::vector<Place> places;
     for (const Panneau_p& panneau : panneaux)
         places.push_back(PlaceLibre(panneau));
@@ -148,41 +115,17 @@ std::vector<int32_t> Optimiser(std::vector<std::vector<TPiece>>& groupes,
         GroupeEnCours groupe(pieces, marges);
         std::size_t s = 0;
         while (!groupe.Vide()) {
-            // The distinct free rectangles of the open sheets that some remaining piece may
-            // still fill: a piece none of them may hold is not tried. Free rectangles only
-            // shrink and the remaining pieces only go, so a useless one stays useless.
-            std::map<Place, int64_t> comptes;
-            std::vector<Place> libres;
-            const auto compter = [&](const std::vector<MONRect>& chutes, int32_t sens, int delta) {
-                for (const MONRect& r : chutes) {
-                    const auto it = comptes.try_emplace(PlaceRect(r, sens), 0).first;
-                    it->second += delta;
-                    if (it->second == 0)
-                        comptes.erase(it);
-                }
-            };
-            const auto recenser = [&] {
-                libres.clear();
-                for (auto it = comptes.begin(); it != comptes.end();)
-                    if (groupe.Utile(it->first))
-                        libres.push_back((it++)->first);
-                    else
-                        it = comptes.erase(it);
-            };
-            for (std::size_t j = s; j < panneaux.size(); ++j)
-                compter(panneaux[j].Chutes, panneaux[j].Sens, 1);
-            recenser();
+            PlacesUtiles utiles(groupe, std::span<const Panneau_p>(panneaux).subspan(s));
             // Placed pieces leave the group at once: nothing looks back at them.
-            for (std::size_t i = groupe.PremiereQuiPeutTenir(0, libres);
+            for (std::size_t i = groupe.PremiereQuiPeutTenir(0, utiles.Liste());
                  i != GroupeEnCours::Aucune;) {
                 TPiece& piece = groupe[i];
-                const bool memeSens = sensPresents.Contient(piece.Sens);
                 groupe.PlacerEn(i);
                 bool placee = false;
                 bool ecartee = false;
                 for (std::size_t j = s; j < panneaux.size() && !placee; ++j) {
                     if (!places[j].PeutTenir(groupe.MesureDe(i)) ||
-                        (memeSens && panneaux[j].Sens != piece.Sens))
+                        !regle.Permet(piece.Sens, panneaux[j].Sens))
                         continue;
                     if (EcarterPanneau(panneaux, piece, marges, j)) {
                         ecartee = true;
@@ -193,15 +136,14 @@ std::vector<int32_t> Optimiser(std::vector<std::vector<TPiece>>& groupes,
                         placee = true;
                         groupe.Retirer(i);
                         places[j] = PlaceLibre(panneaux[j]);
-                        Recompter(std::move(avant), panneaux[j], compter);
-                        recenser();
+                        utiles.Recompter(std::move(avant), panneaux[j]);
                     }
                 }
                 // The sheets only lose room, so the identical copies that follow a copy
                 // that found none find none either; unless a sheet was passed over for a
                 // thinner one, which may fill up meanwhile.
                 const std::size_t suivante = placee || ecartee ? i + 1 : groupe.FinDeSerie(i);
-                i = groupe.PremiereQuiPeutTenir(suivante, libres);
+                i = groupe.PremiereQuiPeutTenir(suivante, utiles.Liste());
             }
             // A piece that no sheet model can take would be offered new sheets forever.
             std::optional<std::size_t> m;

@@ -271,10 +271,8 @@ std::optional<std::vector<Panneau_p>> Panneaux(const Recherche& recherche, const
             TPiece piece = recherche.Sortes()[pose.sorte].piece;
             PoserPiece(panneau, piece, pose.f, marges, pose.tournee);
             const MONRect& h = piece.RectHorsTout;
-            AppliquerDecoupe(
-                panneau,
-                DecoupesPossibles(pose.f, int64_t{h.Right} - h.Left, int64_t{h.Top} - h.Bottom, K),
-                pose.verticale);
+            AppliquerDecoupe(panneau, DecoupesPossibles(pose.f, Largeur(h), Hauteur(h), K),
+                             pose.verticale);
             panneau.Pieces.push_back(piece);
         }
         TrierChutes(panneau);

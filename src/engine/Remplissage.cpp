@@ -1,20 +1,11 @@
 #include "engine/Remplissage.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <tuple>
 
 namespace tavelune {
 
 namespace {
-
-int64_t Largeur(const MONRect& r) {
-    return std::abs(int64_t{r.Right} - r.Left);
-}
-
-int64_t Hauteur(const MONRect& r) {
-    return std::abs(int64_t{r.Top} - r.Bottom);
-}
 
 struct Ajustement {
     bool droite;
@@ -49,12 +40,22 @@ bool LibreDeTourner(int32_t sensPiece, int32_t sensPanneau) {
     return !SensFixe(sensPiece) || !SensFixe(sensPanneau);
 }
 
+RegleDuSens::RegleDuSens(std::span<const Panneau_p> panneaux) {
+    for (const Panneau_p& p : panneaux)
+        if (!Present(p.Sens))
+            sens_.push_back(p.Sens);
+}
+
+bool RegleDuSens::Present(int32_t sens) const {
+    return std::find(sens_.begin(), sens_.end(), sens) != sens_.end();
+}
+
 bool PiecePasse(const TPiece& piece, const MONRect& r, const Marges& marges, int32_t sens) {
     const HorsTout e = Encombrement(piece, marges);
     if (piece.Longueur <= 0 || piece.Largeur <= 0 || e.a <= 0 || e.b <= 0)
         return false;
-    const int64_t w = Largeur(r);
-    const int64_t h = Hauteur(r);
+    const int64_t w = LargeurAbsolue(r);
+    const int64_t h = HauteurAbsolue(r);
     // Both sides are below 2^32, so the product fits 64 unsigned bits.
     if (piece.Surface > 0 &&
         static_cast<uint64_t>(w) * static_cast<uint64_t>(h) < static_cast<uint64_t>(piece.Surface))
@@ -73,7 +74,7 @@ bool PanneauConvient(const Panneau_p& panneau, const TPiece& piece, const Marges
 }
 
 bool PanneauUtilisable(const Panneau_p& panneau) {
-    return panneau.Rect.Right > panneau.Rect.Left && panneau.Rect.Top > panneau.Rect.Bottom;
+    return Largeur(panneau.Rect) > 0 && Hauteur(panneau.Rect) > 0;
 }
 
 bool PieceAdmise(const std::vector<Panneau_p>& panneaux, const TPiece& piece, Marges& marges,
@@ -83,10 +84,9 @@ bool PieceAdmise(const std::vector<Panneau_p>& panneaux, const TPiece& piece, Ma
         marges.MargeLargeur = 0;
         marges.EcartEpaisseur = 0;
     }
-    const bool memeSens = std::any_of(panneaux.begin(), panneaux.end(),
-                                      [&](const Panneau_p& p) { return p.Sens == piece.Sens; });
+    const RegleDuSens regle(panneaux);
     return std::any_of(panneaux.begin(), panneaux.end(), [&](const Panneau_p& p) {
-        return (!memeSens || p.Sens == piece.Sens) && PanneauUtilisable(p) &&
+        return regle.Permet(piece.Sens, p.Sens) && PanneauUtilisable(p) &&
                PanneauConvient(p, piece, marges) && PiecePasse(piece, p.Rect, marges, p.Sens);
     });
 }
@@ -107,9 +107,9 @@ bool PreferenceTournee(const TPiece& piece, const Panneau_p& panneau, const Marg
     if (piece.Nb <= 0 || panneau.Chutes.empty())
         return true;
     const MONRect& c = panneau.Chutes.front();
-    const int64_t w = Largeur(c);
-    const int64_t h = Hauteur(c);
-    if (w != Largeur(panneau.Rect) || h != Hauteur(panneau.Rect))
+    const int64_t w = LargeurAbsolue(c);
+    const int64_t h = HauteurAbsolue(c);
+    if (w != LargeurAbsolue(panneau.Rect) || h != HauteurAbsolue(panneau.Rect))
         return true;
     if (!PiecePasse(piece, c, marges, Indifferent))
         return true;
@@ -124,7 +124,8 @@ bool PieceTournee(const TPiece& piece, const MONRect& f, const Marges& marges, i
                   bool p) {
     if (!LibreDeTourner(piece.Sens, sensPanneau))
         return piece.Sens != sensPanneau;
-    const Ajustement aj = Ajuster(Encombrement(piece, marges), Largeur(f), Hauteur(f));
+    const Ajustement aj =
+        Ajuster(Encombrement(piece, marges), LargeurAbsolue(f), HauteurAbsolue(f));
     return aj.droite && aj.tournee ? p : aj.tournee;
 }
 
@@ -143,8 +144,8 @@ void PoserPiece(const Panneau_p& panneau, TPiece& piece, const MONRect& f, const
 }
 
 Decoupes DecoupesPossibles(const MONRect& f, int64_t ex, int64_t ey, int32_t K) {
-    const int64_t w = int64_t{f.Right} - f.Left;
-    const int64_t h = int64_t{f.Top} - f.Bottom;
+    const int64_t w = Largeur(f);
+    const int64_t h = Hauteur(f);
     // Each strip starts beyond a kerf, or is dropped when the kerf does not fit.
     const int32_t yCut = h < ey + K ? f.Bottom : EnCote(f.Top - ey - K);
     const int32_t xCut = w < ex + K ? f.Right : EnCote(f.Left + ex + K);
@@ -160,8 +161,7 @@ void AppliquerDecoupe(Panneau_p& panneau, const Decoupes& d, bool verticale) {
     const MONRect& r1 = verticale ? d.v1 : d.h1;
     const MONRect& r2 = verticale ? d.v2 : d.h2;
     // Both cuts count even where the piece reaches the edge of f.
-    const int64_t decoupe =
-        panneau.LineaireDecoupe + (int64_t{r1.Right} - r1.Left) + (int64_t{r2.Top} - r2.Bottom);
+    const int64_t decoupe = panneau.LineaireDecoupe + Largeur(r1) + Hauteur(r2);
     panneau.LineaireDecoupe = EnCote(std::min<int64_t>(decoupe, INT32_MAX));
     for (const MONRect& r : {r1, r2})
         if (Aire(r) > 0)
@@ -171,8 +171,7 @@ void AppliquerDecoupe(Panneau_p& panneau, const Decoupes& d, bool verticale) {
 void DecouperChute(Panneau_p& panneau, const MONRect& f, const TPiece& piece,
                    const PiecesSuivantes& suivantes, const Marges& marges, int32_t K) {
     const Decoupes d =
-        DecoupesPossibles(f, int64_t{piece.RectHorsTout.Right} - piece.RectHorsTout.Left,
-                          int64_t{piece.RectHorsTout.Top} - piece.RectHorsTout.Bottom, K);
+        DecoupesPossibles(f, Largeur(piece.RectHorsTout), Hauteur(piece.RectHorsTout), K);
     const float sV = NoterDecoupe(d.v1, d.v2, suivantes, marges, panneau.Sens);
     const float sH = NoterDecoupe(d.h1, d.h2, suivantes, marges, panneau.Sens);
 
@@ -208,8 +207,8 @@ float NoterChute(const MONRect& r, const PiecesSuivantes& suivantes, const Marge
     if (!surface)
         return 1.0f;
     // Rounding is monotonic, so the smallest surface gives the smallest ratio.
-    const float taux =
-        static_cast<float>(double(*surface) / (double(Largeur(r)) * double(Hauteur(r))));
+    const float taux = static_cast<float>(double(*surface) /
+                                          (double(LargeurAbsolue(r)) * double(HauteurAbsolue(r))));
     return std::min(taux, 1.0f);
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace tavelune {
@@ -22,6 +23,21 @@ HorsTout Encombrement(const TPiece& piece, const Marges& marges);
 // Horizontal and Vertical fix the orientation; anything else lets the piece turn.
 bool SensFixe(int32_t sens);
 bool LibreDeTourner(int32_t sensPiece, int32_t sensPanneau);
+
+// A piece whose direction some sheet has goes on sheets of that direction only; any
+// other piece goes on any sheet.
+class RegleDuSens {
+public:
+    explicit RegleDuSens(std::span<const Panneau_p> panneaux);
+    // Some sheet has this direction.
+    bool Present(int32_t sens) const;
+    bool Permet(int32_t sensPiece, int32_t sensPanneau) const {
+        return sensPiece == sensPanneau || !Present(sensPiece);
+    }
+
+private:
+    std::vector<int32_t> sens_;
+};
 
 // Does the piece, with its margins, fit in r on a sheet of direction sens? A piece
 // with a side of zero or less fits nowhere.

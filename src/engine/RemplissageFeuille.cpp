@@ -7,14 +7,6 @@ namespace tavelune {
 
 namespace {
 
-int64_t Largeur(const MONRect& r) {
-    return int64_t{r.Right} - r.Left;
-}
-
-int64_t Hauteur(const MONRect& r) {
-    return int64_t{r.Top} - r.Bottom;
-}
-
 // The index of free rectangle r, looked for from the end where new ones go; none when it
 // has no area (it was dropped) or is not there.
 std::optional<std::size_t> Indice(const Feuille& feuille, const MONRect& r) {
@@ -45,16 +37,11 @@ RemplissageFeuille::RemplissageFeuille(const std::vector<Panneau_p>& depart,
                                        const std::vector<Sorte>& sortes, const Marges& marges,
                                        int32_t K, Horloge::time_point fin,
                                        const std::atomic<bool>* arret)
-    : depart_(depart), sortes_(sortes), marges_(marges), K_(K), fin_(fin), arret_(arret) {
-    for (const Panneau_p& p : depart_)
-        if (std::find(sens_.begin(), sens_.end(), p.Sens) == sens_.end())
-            sens_.push_back(p.Sens);
-}
+    : depart_(depart), sortes_(sortes), marges_(marges), K_(K), fin_(fin), arret_(arret),
+      regle_(depart) {}
 
 bool RemplissageFeuille::Convient(const Sorte& s, const Panneau_p& plaque) const {
-    // A piece whose direction some sheet has goes on sheets of that direction only.
-    const bool memeSens = std::find(sens_.begin(), sens_.end(), s.piece.Sens) != sens_.end();
-    return (!memeSens || plaque.Sens == s.piece.Sens) && PanneauConvient(plaque, s.piece, marges_);
+    return regle_.Permet(s.piece.Sens, plaque.Sens) && PanneauConvient(plaque, s.piece, marges_);
 }
 
 RemplissageFeuille::Poses RemplissageFeuille::PosesPermises(const Sorte& s,

@@ -142,7 +142,7 @@ private:
     int32_t K_;
     Horloge::time_point fin_;
     const std::atomic<bool>* arret_;
-    std::vector<int32_t> sens_; // the directions of the sheets
+    RegleDuSens regle_;
 };
 
 } // namespace tavelune

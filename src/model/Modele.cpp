@@ -8,8 +8,8 @@
 namespace tavelune {
 
 int64_t Aire(const MONRect& r) {
-    const int64_t dx = int64_t{r.Right} - r.Left;
-    const int64_t dy = int64_t{r.Top} - r.Bottom;
+    const int64_t dx = Largeur(r);
+    const int64_t dy = Hauteur(r);
     // Sides near 2^32 (a damaged file) overflow 64 bits: such an area is as large as can be.
     int64_t aire = 0;
     if (__builtin_mul_overflow(dx, dy, &aire))

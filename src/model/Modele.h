@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,24 @@ struct MONRect {
     friend bool operator==(const MONRect&, const MONRect&) = default;
 };
 
+// The sides of a rectangle as its corners give them: negative when two corners are
+// swapped. Aire is their product.
+inline int64_t Largeur(const MONRect& r) {
+    return int64_t{r.Right} - r.Left;
+}
+inline int64_t Hauteur(const MONRect& r) {
+    return int64_t{r.Top} - r.Bottom;
+}
 int64_t Aire(const MONRect& r);
+
+// The lengths of its sides whatever the order of its corners: what the fit queries
+// compare a piece with.
+inline int64_t LargeurAbsolue(const MONRect& r) {
+    return std::abs(Largeur(r));
+}
+inline int64_t HauteurAbsolue(const MONRect& r) {
+    return std::abs(Hauteur(r));
+}
 
 // A sheet model as entered.
 struct TPanneau {

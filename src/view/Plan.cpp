@@ -156,8 +156,8 @@ void CotesAvecLignes(const Plan& plan, const MONRect& r, const std::string& hl,
 
     if (reference)
         c.Texte({gauche + 5, haut - 5}, *reference);
-    const int32_t lw = LU(plan, int64_t{r.Right} - r.Left);
-    const int32_t lv = LU(plan, int64_t{r.Top} - r.Bottom);
+    const int32_t lw = LU(plan, Largeur(r));
+    const int32_t lv = LU(plan, Hauteur(r));
     const int32_t largeurHL = Caracteres(hl) * cw;
     c.Texte({gauche + std::min(lw - marge - largeurHL, (lw - largeurHL) / 2), haut - 10}, hl);
     c.Texte({gauche + lw - 40 - Caracteres(vl) * cw, haut - std::max(30, (lv - h) / 2)}, vl);
@@ -177,8 +177,8 @@ bool PasseSurUneLigne(const Plan& plan, int64_t w, int64_t v, const std::string&
 void DessinerChute(const Plan& plan, const MONRect& r, int32_t h, int32_t cw) {
     Canvas& c = plan.Surface;
     c.Rectangle({X(plan, r.Left), Y(plan, r.Top)}, {X(plan, r.Right), Y(plan, r.Bottom)});
-    const int64_t w = int64_t{r.Right} - r.Left;
-    const int64_t v = int64_t{r.Top} - r.Bottom;
+    const int64_t w = Largeur(r);
+    const int64_t v = Hauteur(r);
     const std::string wt = Cote(plan, w);
     const std::string vt = Cote(plan, v);
     if (PasseAvecLignes(plan, w, v, wt, vt, h, cw)) {
@@ -232,11 +232,10 @@ void PlacerEtiquettes(const Plan& plan, const TPiece& piece, const std::string& 
     Canvas& c = plan.Surface;
     const MONRect& o = piece.RectHorsTout;
     const MONRect& n = piece.RectCoupe;
-    const int64_t w = int64_t{o.Right} - o.Left;
-    const int64_t v = int64_t{o.Top} - o.Bottom;
-    const Etiquettes e =
-        EtiquettesPiece(plan.Reglages.ModeAffichage, r, Cote(plan, int64_t{n.Right} - n.Left),
-                        Cote(plan, int64_t{n.Top} - n.Bottom), Cote(plan, w), Cote(plan, v));
+    const int64_t w = Largeur(o);
+    const int64_t v = Hauteur(o);
+    const Etiquettes e = EtiquettesPiece(plan.Reglages.ModeAffichage, r, Cote(plan, Largeur(n)),
+                                         Cote(plan, Hauteur(n)), Cote(plan, w), Cote(plan, v));
 
     // The current font may already be the small one, left by an earlier piece of the sheet.
     int32_t h = c.HauteurTexte();

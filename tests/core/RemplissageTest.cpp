@@ -246,3 +246,30 @@ TEST(Remplissage, PieceAdmise) {
     EXPECT_FALSE(PieceAdmise({Plaque(-3000, 2000, Indifferent)}, Piece(100, 100), marges, true));
     EXPECT_FALSE(PieceAdmise({}, Piece(100, 100), marges, true));
 }
+
+TEST(Remplissage, RegleDuSens) {
+    struct Cas {
+        std::vector<int32_t> sensPlaques;
+        int32_t sensPiece;
+        int32_t sensPlaque;
+        bool permis;
+    };
+    const Cas cas[] = {
+        // A direction some sheet has keeps the piece on such sheets.
+        {{Horizontal, Indifferent}, Horizontal, Horizontal, true},
+        {{Horizontal, Indifferent}, Horizontal, Indifferent, false},
+        {{Horizontal, Indifferent}, Indifferent, Horizontal, false},
+        // A direction no sheet has lets the piece go anywhere.
+        {{Horizontal, Indifferent}, Vertical, Horizontal, true},
+        {{Horizontal, Indifferent}, Vertical, Indifferent, true},
+        {{}, Horizontal, Vertical, true},
+    };
+    for (const Cas& c : cas) {
+        std::vector<Panneau_p> plaques;
+        for (int32_t sens : c.sensPlaques)
+            plaques.push_back(Plaque(1000, 500, sens));
+        EXPECT_EQ(RegleDuSens(plaques).Permet(c.sensPiece, c.sensPlaque), c.permis)
+            << c.sensPlaques.size() << " plaques, vitrage " << c.sensPiece << ", plaque "
+            << c.sensPlaque;
+    }
+}
