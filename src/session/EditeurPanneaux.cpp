@@ -66,7 +66,7 @@ Verdict EditeurPanneaux::ChoisirCote(std::optional<double> mm, ChampSaisi champ)
         Oublier(champ);
         return Verdict::Non(AvecRappelSeparateur(textes, longueur ? 113 : 114));
     }
-    courante = Millimetres(valeur);
+    courante = MillimetresGardes(valeur);
     Marquer(champ);
     neuve_ = false;
     return Verdict::Oui();
@@ -99,7 +99,7 @@ Verdict EditeurPanneaux::ChoisirEpaisseur(std::optional<double> mm) {
         Oublier(ChampEpaisseur);
         return Verdict::Non(AvecRappelSeparateur(textes, 108));
     }
-    courantes_.Epaisseur = Millimetres(valeur);
+    courantes_.Epaisseur = MillimetresGardes(valeur);
     Marquer(ChampEpaisseur);
     neuve_ = false;
     return Verdict::Oui();

@@ -100,7 +100,7 @@ Verdict EditeurPieces::ControlerCote(std::optional<double> valeur, bool longueur
         return Verdict::Non(AvecRappelSeparateur(textes, longueur ? 113 : 114) + "\n" +
                             textes.Text(longueur ? 119 : 120) + panneauxMinuscule + ".");
     }
-    courante = Millimetres(*valeur);
+    courante = MillimetresGardes(*valeur);
     if (saisie) {
         Marquer(champ);
         neuve_ = false;
@@ -156,7 +156,7 @@ Verdict EditeurPieces::ChoisirEpaisseur(double mm, bool suffisante) {
     const bool presente = suffisante ? EpaisseurSuffisante(panneaux_, epaisseur)
                                      : EpaisseurPresente(panneaux_, epaisseur);
     if (valeur > 0 && valeur <= EpaisseurMaxi && (!Complexe() || presente)) {
-        courantes_.Epaisseur = epaisseur;
+        courantes_.Epaisseur = MillimetresGardes(valeur);
         Marquer(ChampEpaisseur);
         neuve_ = false;
         return Verdict::Oui();

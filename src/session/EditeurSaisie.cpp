@@ -10,6 +10,10 @@ int32_t Millimetres(double valeur) {
     return static_cast<int32_t>(std::trunc(valeur));
 }
 
+int32_t MillimetresGardes(double valeur) {
+    return Millimetres(static_cast<float>(valeur));
+}
+
 std::string AvecRappelSeparateur(const Textes& textes, int32_t id) {
     return textes.Text(id) + "\n" + textes.Text(118);
 }

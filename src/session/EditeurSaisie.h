@@ -21,6 +21,9 @@ inline constexpr int32_t EpaisseurParDefaut = 10;
 
 // Whole millimetres of a value in millimetres (truncated).
 int32_t Millimetres(double valeur);
+// Whole millimetres of a typed value as the entry keeps it: held in single
+// precision, then truncated (10 inches make 254 mm there, not 253).
+int32_t MillimetresGardes(double valeur);
 
 // A refused number's text, a line break and the reminder of the decimal separator.
 std::string AvecRappelSeparateur(const Textes& textes, int32_t id);

@@ -73,6 +73,10 @@ TEST(EditeurPanneaux, ChaqueChampEstAccepteOuRefuseAvecSonTexte) {
     } cas[] = {
         {"longueur tronquée", [](auto& e) { return e.ChoisirLongueur(3000.9); }, "",
          &Panneau_p::Longueur, 3000},
+        // Kept in single precision before truncating, as the entry always did.
+        {"largeur en pouces",
+         [](auto& e) { return e.ChoisirLargeur(10 * static_cast<double>(FacteurPouce())); }, "",
+         &Panneau_p::Largeur, 254},
         {"longueur au maximum", [](auto& e) { return e.ChoisirLongueur(6000); }, "",
          &Panneau_p::Longueur, 6000},
         {"longueur au-delà", [](auto& e) { return e.ChoisirLongueur(6000.5); },
