@@ -128,6 +128,11 @@ void DialogueSaisie::BtnAnnulClick() {
     done(QDialog::Rejected);
 }
 
+void DialogueSaisie::AfficherSens(int32_t sens) {
+    CbxSens.setCurrentIndex(sens);
+    Image.setPixmap(ImageSens(sens));
+}
+
 void DialogueSaisie::RemplirEssences() {
     CbxEssence.clear();
     if (Essences)

@@ -122,6 +122,8 @@ protected:
         connect(&BtnAnnul, &QPushButton::clicked, &dialogue, &D::BtnAnnulClick);
     }
 
+    // The direction in its list and its picture.
+    void AfficherSens(int32_t sens);
     // Fills the glass-type list from Essences.
     void RemplirEssences();
     // The counter shows the current entry; the moves are enabled where there is one.

@@ -2,7 +2,6 @@
 
 #include "dialogs/ControlesDialogue.h"
 #include "platform/Fenetres.h"
-#include "strings/Nombres.h"
 #include "strings/Texte.h"
 
 namespace tavelune {
@@ -10,10 +9,9 @@ namespace tavelune {
 TSelPanneaux::TSelPanneaux(Plateforme& plateforme, const Reglages& reglages,
                            TGestDimensions& gestDimensions, QWidget* parent)
     : DialogueSaisie(plateforme, reglages, gestDimensions, parent),
-      panneauxMinuscule(Minuscules(reglages.Options.DesignationPanneaux)),
       editeur(textes, reglages.Options) {
     setObjectName("TSelPanneaux");
-    setWindowTitle(VersQt(textes.Text(32) + panneauxMinuscule));
+    setWindowTitle(VersQt(textes.Text(32) + Minuscules(reglages.Options.DesignationPanneaux)));
     setFixedSize(367, 350);
     SansMenuSysteme(*this);
     ConnecterAide(*this, plateforme.AideEnLigne, 1020);
@@ -66,11 +64,6 @@ void TSelPanneaux::Initialiser() {
     Activer(CbxEssence, Complexe());
     ChbNbPanneaux.setChecked(false);
     Activer(EdtNb, false);
-}
-
-void TSelPanneaux::AfficherSens(int32_t sens) {
-    CbxSens.setCurrentIndex(sens);
-    Image.setPixmap(ImageSens(sens));
 }
 
 void TSelPanneaux::AfficherEntree(bool nouvelle) {

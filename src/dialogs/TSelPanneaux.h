@@ -14,7 +14,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <string>
 #include <vector>
 
 namespace tavelune {
@@ -59,12 +58,10 @@ private:
     void Commencer() override;
     void Initialiser() override;
     void ConstruireControles();
-    void AfficherSens(int32_t sens);
     // The shown sheet; a new one shows the default sizes of the options.
     void AfficherEntree(bool nouvelle);
     void ControlerCote(QLineEdit& edit, bool longueur);
 
-    std::string panneauxMinuscule; // sheet designation, plural, lower case
     EditeurPanneaux editeur;
 };
 

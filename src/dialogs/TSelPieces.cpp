@@ -2,7 +2,6 @@
 
 #include "dialogs/ControlesDialogue.h"
 #include "platform/Fenetres.h"
-#include "strings/Nombres.h"
 #include "strings/Texte.h"
 
 namespace tavelune {
@@ -82,11 +81,6 @@ void TSelPieces::Initialiser() {
     Activer(CbxEssence, Complexe());
     ChbNbPieces.setChecked(false);
     Activer(EdtNb, false);
-}
-
-void TSelPieces::AfficherSens(int32_t sens) {
-    CbxSens.setCurrentIndex(sens);
-    Image.setPixmap(ImageSens(sens));
 }
 
 void TSelPieces::AfficherEpaisseur(int32_t epaisseur) {

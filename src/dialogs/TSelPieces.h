@@ -15,8 +15,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QString>
-#include <string>
 #include <vector>
 
 namespace tavelune {
@@ -67,7 +65,6 @@ private:
     EditeurSaisie& EditeurCommun() override { return editeur; }
     void Commencer() override;
     void Initialiser() override;
-    void AfficherSens(int32_t sens);
     void AfficherEpaisseur(int32_t epaisseur);
     // The shown piece; a new one shows the first thickness of the list.
     void AfficherPiece(bool neuve);
