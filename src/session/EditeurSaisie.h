@@ -81,6 +81,8 @@ struct ValeursSaisies {
     std::string Reference;
 };
 
+// The base of both editors: the cursor over the list, the shown entry's
+// values as edited and the marks of those to write.
 class EditeurSaisie {
 public:
     virtual ~EditeurSaisie() = default;
@@ -89,9 +91,9 @@ public:
     int32_t Dernier() const { return static_cast<int32_t>(Taille()) - 1; }
     bool Affichee() const { return index_ >= 0 && index_ <= Dernier(); }
     const ValeursSaisies& Courantes() const { return courantes_; }
-    const CadreSaisie& Cadre() const { return cadre_; }
     bool Complexe() const { return cadre_.TypeDebit == DebitComplexe; }
-    // Some field differs from the entry in the list, waiting to be written.
+    // The field was accepted and waits to be written into the list: the one
+    // notion of an edit that differs from the stored entry.
     bool Modifie(ChampSaisi champ) const { return (modifies_ & champ) != 0; }
     bool AucuneModification() const { return modifies_ == 0; }
 
@@ -133,7 +135,8 @@ protected:
     int32_t index_ = 0;
     ValeursSaisies courantes_;
     unsigned modifies_ = 0;
-    // The shown entry is the one Nouveau added, not touched since.
+    // The shown entry is the one Nouveau added, not touched since (each
+    // editor says which edits touch it).
     bool neuve_ = false;
 };
 
