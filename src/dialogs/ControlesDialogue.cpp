@@ -11,13 +11,8 @@
 #include <QPalette>
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
 
 namespace tavelune {
-
-int32_t Millimetres(double valeur) {
-    return static_cast<int32_t>(std::trunc(valeur));
-}
 
 void PoliceFormulaire(QWidget& fenetre) {
     QFont police = fenetre.font();
@@ -118,10 +113,6 @@ void OrdreTabulation(std::initializer_list<QWidget*> controles) {
 void RefuserValeur(Plateforme& plateforme, const Textes& textes, const std::string& texte) {
     plateforme.Messages.Afficher(
         {textes.Text(112), texte, IconeMessage::Exclamation, BoutonsMessage::Ok});
-}
-
-std::string AvecRappelSeparateur(const Textes& textes, int32_t id) {
-    return textes.Text(id) + "\n" + textes.Text(118);
 }
 
 void RefuserNombre(Plateforme& plateforme, const Textes& textes, int32_t id) {

@@ -7,6 +7,7 @@
 #include "platform/Conversions.h"
 #include "platform/Messages.h"
 #include "platform/Plateforme.h"
+#include "session/EditeurSaisie.h"
 #include "strings/TableTextes.h"
 
 #include <QPixmap>
@@ -22,14 +23,6 @@ class QComboBox;
 class QWidget;
 
 namespace tavelune {
-
-// Thickest sheet or piece, in millimetres.
-inline constexpr float EpaisseurMaxi = 150.0f;
-// The thickness of a new sheet, and of every sheet of a simple job.
-inline constexpr int32_t EpaisseurParDefaut = 10;
-
-// Whole millimetres of a value in millimetres (truncated).
-int32_t Millimetres(double valeur);
 
 // The fixed places of the controls were laid out for a small 8-point font:
 // the desktop's larger default would cut the captions.
@@ -65,9 +58,6 @@ void OrdreTabulation(std::initializer_list<QWidget*> controles);
 
 // "Valeur non valide" with the exclamation icon.
 void RefuserValeur(Plateforme& plateforme, const Textes& textes, const std::string& texte);
-
-// A refused number's text, a line break and the reminder of the decimal separator.
-std::string AvecRappelSeparateur(const Textes& textes, int32_t id);
 
 // A refused number: its message, then the reminder of the decimal separator.
 void RefuserNombre(Plateforme& plateforme, const Textes& textes, int32_t id);

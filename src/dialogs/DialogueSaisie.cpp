@@ -98,7 +98,39 @@ void DialogueSaisie::Preparer() {
     Termine = false;
     EssenceAjoutee = false;
     DimensionsModifiees = false;
+    Commencer();
     Initialiser();
+}
+
+void DialogueSaisie::BtnSupprimerClick() {
+    EditeurSaisie& editeur = EditeurCommun();
+    const ApresSuppression suite = editeur.Supprimer();
+    if (suite == ApresSuppression::Rien)
+        return;
+    if (editeur.Dernier() < 1)
+        BtnSupprimer.setEnabled(false);
+    if (suite == ApresSuppression::Precedent)
+        BtnPredClick();
+    else
+        Initialiser();
+}
+
+void DialogueSaisie::BtnTerminerClick() {
+    const Verdict verdict = EditeurCommun().Terminer();
+    if (!verdict)
+        return Refuser(verdict);
+    Termine = true;
+    accept();
+}
+
+void DialogueSaisie::BtnAnnulClick() {
+    Termine = false;
+    done(QDialog::Rejected);
+}
+
+void DialogueSaisie::AfficherSens(int32_t sens) {
+    CbxSens.setCurrentIndex(sens);
+    Image.setPixmap(ImageSens(sens));
 }
 
 void DialogueSaisie::RemplirEssences() {
@@ -109,9 +141,10 @@ void DialogueSaisie::RemplirEssences() {
 }
 
 void DialogueSaisie::MettreAJourBoutons() {
-    EdtCompteur.setText(QString::number(indexCourant + 1));
-    BtnPred.setEnabled(indexCourant > 0);
-    BtnSuivant.setEnabled(indexCourant < Dernier());
+    const EditeurSaisie& editeur = EditeurCommun();
+    EdtCompteur.setText(QString::number(editeur.Index() + 1));
+    BtnPred.setEnabled(editeur.Index() > 0);
+    BtnSuivant.setEnabled(editeur.Index() < editeur.Dernier());
 }
 
 void DialogueSaisie::MontrerNouvelleEntree() {
@@ -119,41 +152,60 @@ void DialogueSaisie::MontrerNouvelleEntree() {
     BtnSuivant.setEnabled(false);
     BtnPred.setEnabled(true);
     BtnSupprimer.setEnabled(true);
-    EdtCompteur.setText(QString::number(indexCourant + 1));
+    EdtCompteur.setText(QString::number(EditeurCommun().Index() + 1));
 }
 
 void DialogueSaisie::ChampAccepte() {
-    intacte = false;
     BtnNouveau.setEnabled(true);
 }
 
-std::optional<int32_t> DialogueSaisie::NombreSaisi() {
-    QLineEdit& edit = Nombre().Edit;
-    const auto nombre = LireEntier(DepuisQt(edit.text()));
-    if (nombre && *nombre != 0)
-        return nombre;
-    RefuserValeur(plateforme, textes, textes.Text(107));
-    edit.setText("1");
-    return std::nullopt;
+void DialogueSaisie::Refuser(const Verdict& verdict) {
+    if (!verdict.Texte.empty())
+        RefuserValeur(plateforme, textes, verdict.Texte);
+    if (verdict.AVider == Verdict::Cote::Longueur)
+        EdtLongueur.setText({});
+    else if (verdict.AVider == Verdict::Cote::Largeur)
+        EdtLargeur.setText({});
 }
 
-int32_t DialogueSaisie::CoteProposee(const QLineEdit& edit, float courante) {
-    return edit.text().isEmpty() ? 0 : Millimetres(courante);
+bool DialogueSaisie::NombreAccepte() {
+    QLineEdit& edit = Nombre().Edit;
+    const Verdict verdict = EditeurCommun().ChoisirNombre(LireEntier(DepuisQt(edit.text())));
+    if (!verdict) {
+        Refuser(verdict);
+        edit.setText("1");
+    }
+    return verdict.Accepte;
+}
+
+std::optional<double> DialogueSaisie::MillimetresLus(const QLineEdit& edit) const {
+    const auto lu = LireReel(DepuisQt(edit.text()), plateforme.Separateur);
+    if (!lu)
+        return std::nullopt;
+    return *lu * static_cast<double>(UniteJob.Facteur);
+}
+
+int32_t DialogueSaisie::EssenceAffichee() const {
+    return Essences ? IndexEssence(*Essences, DepuisQt(CbxEssence.currentText())) : -1;
+}
+
+int32_t DialogueSaisie::CoteProposee(const QLineEdit& edit, int32_t courante) {
+    return edit.text().isEmpty() ? 0 : courante;
 }
 
 std::optional<DIMENSIONS> DialogueSaisie::ProposerDimensions(std::vector<DIMENSIONS>& liste,
                                                              const std::vector<Panneau_p>* panneaux,
                                                              int32_t epaisseur) {
-    const auto choix = gestDimensions.Selectionner(*this, liste, TypeDebit, panneaux,
-                                                   {CoteProposee(EdtLongueur, longueurCourante),
-                                                    CoteProposee(EdtLargeur, largeurCourante),
-                                                    epaisseur, TypeDebit});
+    EditeurSaisie& editeur = EditeurCommun();
+    const auto choix = gestDimensions.Selectionner(
+        *this, liste, Cadre.TypeDebit, panneaux,
+        {CoteProposee(EdtLongueur, editeur.Courantes().Longueur),
+         CoteProposee(EdtLargeur, editeur.Courantes().Largeur), epaisseur, Cadre.TypeDebit});
     DimensionsModifiees = DimensionsModifiees || gestDimensions.Modifie;
     if (!choix)
         return choix;
     const char separateur = plateforme.Separateur;
-    longueurCourante = static_cast<float>(choix->Longueur);
-    largeurCourante = static_cast<float>(choix->Largeur);
+    editeur.ChoisirDimensions(*choix);
     EdtLongueur.setText(TexteEnUnite(choix->Longueur, UniteJob, separateur));
     EdtLargeur.setText(TexteEnUnite(choix->Largeur, UniteJob, separateur));
     return choix;

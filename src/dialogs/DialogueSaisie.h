@@ -1,6 +1,8 @@
 // What the sheet and piece entry dialogs share: the drawing of the pattern
 // direction, the sides, the count, the complex-job fields, the navigation bar
-// with its counter, and the inputs and results common to both.
+// with its counter, and the inputs and results common to both. The rules of
+// the entry are the editor's: the dialogs copy values between it and the
+// controls.
 #pragma once
 
 #include "dialogs/TGestDimensions.h"
@@ -8,6 +10,7 @@
 #include "model/Reglages.h"
 #include "platform/Fenetres.h"
 #include "platform/Plateforme.h"
+#include "session/EditeurSaisie.h"
 #include "strings/TableTextes.h"
 
 #include <QCheckBox>
@@ -26,20 +29,20 @@ namespace tavelune {
 
 class DialogueSaisie : public QDialog {
 public:
-    // Inputs, set by the caller before Preparer.
-    int32_t TypeDebit = DebitSimple;
+    // Inputs, set by the caller before Preparer: the job type, the options,
+    // the mode and the margins; the glass types (a new one typed joins the
+    // list at once) and the job's unit.
+    CadreSaisie Cadre;
     std::vector<std::string>* Essences = nullptr;
     UNITE_MESURE UniteJob;
-    OptionsProgramme Options; // maximum and default sizes, pattern directions
-    bool ModeModification = false;
 
     // Results.
     bool Termine = false;
     bool EssenceAjoutee = false;      // Essences grew: mark it for writing
     bool DimensionsModifiees = false; // the list of dimensions changed: mark it for writing
 
-    // Resets the working state and the results and shows the first entry.
-    // Run before each showing.
+    // Resets the working state and the results, hands the inputs to the
+    // editor and shows the first entry. Run before each showing.
     void Preparer();
 
     // The length, width and thickness labels in this unit; the unit command
@@ -48,6 +51,10 @@ public:
 
     // Escape does not close the dialog: only its buttons do.
     void reject() override;
+
+    void BtnSupprimerClick();
+    void BtnTerminerClick();
+    void BtnAnnulClick();
 
     QFrame PanelDessin;
     QLabel Image;
@@ -115,42 +122,46 @@ protected:
         connect(&BtnAnnul, &QPushButton::clicked, &dialogue, &D::BtnAnnulClick);
     }
 
+    // The direction in its list and its picture.
+    void AfficherSens(int32_t sens);
     // Fills the glass-type list from Essences.
     void RemplirEssences();
     // The counter shows the current entry; the moves are enabled where there is one.
     void MettreAJourBoutons();
     // A new entry, the last, is shown: nowhere to go but back.
     void MontrerNouvelleEntree();
-    // A field was accepted: the entry is no longer the untouched new one.
+    // A field was accepted: a new entry may follow.
     void ChampAccepte();
-    // The count typed; nullopt after refusing it and putting back 1.
-    std::optional<int32_t> NombreSaisi();
+    // Shows a refusal's message, if it has one, and empties the side it names.
+    void Refuser(const Verdict& verdict);
+    // The count typed, handed to the editor; a refused one is put back to 1.
+    bool NombreAccepte();
+    // The value typed in a box, in millimetres; nullopt when it is no number.
+    std::optional<double> MillimetresLus(const QLineEdit& edit) const;
+    // The position of the glass type shown in the list of Essences, -1 when absent.
+    int32_t EssenceAffichee() const;
     // The side typed in a box for the picking: 0 when the box is empty.
-    static int32_t CoteProposee(const QLineEdit& edit, float courante);
+    static int32_t CoteProposee(const QLineEdit& edit, int32_t courante);
     // The dimension manager offers the list for the sides typed (and this
-    // thickness, among the sheets' ones when given); the length and width
-    // picked become the current ones. The caller has read the boxes first.
+    // thickness, among the sheets' ones when given); the size picked goes to
+    // the editor and its sides to the boxes. The caller has read the boxes first.
     std::optional<DIMENSIONS> ProposerDimensions(std::vector<DIMENSIONS>& liste,
                                                  const std::vector<Panneau_p>* panneaux,
                                                  int32_t epaisseur);
 
-    bool Complexe() const { return TypeDebit == DebitComplexe; }
+    bool Complexe() const { return Cadre.TypeDebit == DebitComplexe; }
 
     virtual ControlesNombre Nombre() = 0;
+    virtual EditeurSaisie& EditeurCommun() = 0;
+    // Hands the inputs to the editor.
+    virtual void Commencer() = 0;
     virtual void Initialiser() = 0;
-    virtual int32_t Dernier() const = 0;
     virtual void EdtDimensionsClicDroit() = 0;
+    virtual void BtnPredClick() = 0;
 
     Plateforme& plateforme;
     TGestDimensions& gestDimensions;
     Textes textes;
-
-    int32_t indexCourant = 0;
-    float longueurCourante = 0;
-    float largeurCourante = 0;
-    float epaisseurCourante = 0;
-    int32_t nbCourant = 1;
-    bool intacte = false;
 };
 
 } // namespace tavelune

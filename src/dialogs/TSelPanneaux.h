@@ -8,12 +8,12 @@
 #include "model/Modele.h"
 #include "model/Reglages.h"
 #include "platform/Plateforme.h"
+#include "session/EditeurPanneaux.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <string>
 #include <vector>
 
 namespace tavelune {
@@ -23,13 +23,14 @@ public:
     TSelPanneaux(Plateforme& plateforme, const Reglages& reglages, TGestDimensions& gestDimensions,
                  QWidget* parent = nullptr);
 
-    // Inputs, set by the caller before Preparer (with TypeDebit, Essences,
-    // UniteJob, Options and ModeModification). Preparer shows a default entry
-    // when the list is empty.
-    Marges MargesJob;
-    std::vector<Panneau_p>* PanneauxSaisis = nullptr; // edited in place
-    const std::vector<TPiece>* PiecesSaisies = nullptr;
+    // Inputs, set by the caller before Preparer (with Cadre, Essences and
+    // UniteJob): the sheets and the job's pieces. Preparer shows a default
+    // entry when the list is empty.
+    EntreesPanneaux Entrees;
     std::vector<DIMENSIONS>* DimPanneaux = nullptr;
+
+    // The rules and, once accepted, the sheets as entered.
+    const EditeurPanneaux& Editeur() const { return editeur; }
 
     // The controls shared with the piece dialog are DialogueSaisie's.
     QGroupBox GroupBox2;
@@ -48,44 +49,20 @@ public:
     void ChbNbPanneauxClick();
     void EdtDimensionsClicDroit() override;
     void BtnSuivantClick();
-    void BtnPredClick();
+    void BtnPredClick() override;
     void BtnNouveauClick();
-    void BtnSupprimerClick();
-    void BtnTerminerClick();
-    void BtnAnnulClick();
 
 private:
-    struct Modifications {
-        bool Longueur = false;
-        bool Largeur = false;
-        bool Nb = false;
-        bool Sens = false;
-        bool Epaisseur = false;
-        bool Essence = false;
-        bool Aucune() const { return !(Longueur || Largeur || Nb || Sens || Epaisseur || Essence); }
-    };
-
     ControlesNombre Nombre() override { return {GroupBox2, ChbNbPanneaux, lblNb, EdtNb}; }
+    EditeurSaisie& EditeurCommun() override { return editeur; }
+    void Commencer() override;
     void Initialiser() override;
     void ConstruireControles();
-    void AfficherSens(int32_t sens);
-    void AfficherEntree();
-    void AjouterEntreeParDefaut();
-    void ControlerCote(QLineEdit& edit, float& courante, bool& modifiee, float maximum,
-                       int32_t stockee, int32_t idMessage);
-    bool EnregistrerEntree();
-    bool CoteRefusee(QLineEdit& edit, float& courante, bool& modifiee, int32_t stockee,
-                     int32_t idMessage);
-    bool PiecesAdmises(bool memeNouvelle);
-    Panneau_p& Entree() { return (*PanneauxSaisis)[static_cast<std::size_t>(indexCourant)]; }
-    int32_t Dernier() const override { return static_cast<int32_t>(PanneauxSaisis->size()) - 1; }
+    // The shown sheet; a new one shows the default sizes of the options.
+    void AfficherEntree(bool nouvelle);
+    void ControlerCote(QLineEdit& edit, bool longueur);
 
-    std::string panneauMinuscule;  // sheet designation, singular, lower case
-    std::string panneauxMinuscule; // plural
-    std::string piecesMinuscule;   // piece designation, plural, lower case
-
-    Modifications modifie;
-    bool nouvelleEntree = false;
+    EditeurPanneaux editeur;
 };
 
 } // namespace tavelune

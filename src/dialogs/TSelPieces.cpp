@@ -1,20 +1,15 @@
 #include "dialogs/TSelPieces.h"
 
 #include "dialogs/ControlesDialogue.h"
-#include "engine/Remplissage.h"
 #include "platform/Fenetres.h"
-#include "strings/Nombres.h"
 #include "strings/Texte.h"
-
-#include <algorithm>
 
 namespace tavelune {
 
 TSelPieces::TSelPieces(Plateforme& plateforme, const Reglages& reglages,
                        TGestDimensions& gestDimensions, QWidget* parent)
     : DialogueSaisie(plateforme, reglages, gestDimensions, parent),
-      pieceMinuscule(Minuscules(reglages.Options.DesignationPiece)),
-      panneauxMinuscule(Minuscules(reglages.Options.DesignationPanneaux)) {
+      editeur(textes, reglages.Options) {
     setObjectName("TSelPieces");
     setWindowTitle(VersQt(textes.Text(34) + Minuscules(reglages.Options.DesignationPieces)));
     setFixedSize(366, 349);
@@ -58,28 +53,26 @@ void TSelPieces::ConstruireControles() {
     connect(&ChbNbPieces, &QCheckBox::clicked, this, &TSelPieces::ChbNbPiecesClick);
 }
 
+void TSelPieces::Commencer() {
+    editeur.Commencer(Cadre, Entrees);
+}
+
 void TSelPieces::Initialiser() {
-    indexCourant = 0;
-    modifie = {};
-    intacte = false;
     CbxEpaisseur.clear();
-    for (const Panneau_p& panneau : *PanneauxSaisis)
+    for (const Panneau_p& panneau : editeur.Panneaux())
         if (CbxEpaisseur.count() == 0 ||
             CbxEpaisseur.itemData(CbxEpaisseur.count() - 1).toInt() != panneau.Epaisseur)
             CbxEpaisseur.addItem(TexteEnUnite(panneau.Epaisseur, UniteJob, plateforme.Separateur),
                                  panneau.Epaisseur);
     RemplirEssences();
-    Activer(CbxSens, Options.SensFil != 0);
-    lblSens.setEnabled(Options.SensFil != 0);
-    if (!Options.SensFil)
+    Activer(CbxSens, Cadre.Options.SensFil != 0);
+    lblSens.setEnabled(Cadre.Options.SensFil != 0);
+    if (!Cadre.Options.SensFil)
         AfficherSens(Indifferent);
-    if (PiecesSaisies->empty()) {
-        BtnSupprimer.setEnabled(false);
-        AjouterPieceNeuve(0);
-    } else {
-        BtnSupprimer.setEnabled(true);
-        AfficherPiece();
-    }
+    const bool vide = editeur.Liste().Pieces.empty();
+    BtnSupprimer.setEnabled(!vide);
+    editeur.Initialiser();
+    AfficherPiece(vide);
     MettreAJourBoutons();
     BtnNouveau.setEnabled(true);
     GpbDebitComplexe.setEnabled(Complexe());
@@ -90,30 +83,17 @@ void TSelPieces::Initialiser() {
     Activer(EdtNb, false);
 }
 
-void TSelPieces::AfficherSens(int32_t sens) {
-    CbxSens.setCurrentIndex(sens);
-    Image.setPixmap(ImageSens(sens));
-    sensCourant = sens;
-}
-
 void TSelPieces::AfficherEpaisseur(int32_t epaisseur) {
     EdtEpaisseur.setText(TexteEnUnite(epaisseur, UniteJob, plateforme.Separateur));
     const int item = CbxEpaisseur.findData(epaisseur);
     if (item >= 0)
         CbxEpaisseur.setCurrentIndex(item);
-    epaisseurCourante = static_cast<float>(epaisseur);
 }
 
-void TSelPieces::AfficherPiece() {
-    const TPiece& p = Piece();
-    const auto texte = [](const std::vector<std::string>* liste, int32_t i) {
-        return liste && i >= 0 && static_cast<std::size_t>(i) < liste->size()
-                   ? VersQt((*liste)[static_cast<std::size_t>(i)])
-                   : QString();
-    };
-    EdtDesignation.setText(texte(Designations, p.IndexDesignation));
-    EdtReference.setText(texte(References, p.IndexDesignation));
-    referencePrecedente = EdtReference.text();
+void TSelPieces::AfficherPiece(bool neuve) {
+    const ValeursSaisies& p = editeur.Courantes();
+    EdtDesignation.setText(VersQt(p.Designation));
+    EdtReference.setText(VersQt(p.Reference));
     // A piece still without a side shows an empty box, as when it was added.
     const auto cote = [this](int32_t mm) {
         return mm == 0 ? QString() : TexteEnUnite(mm, UniteJob, plateforme.Separateur);
@@ -124,213 +104,105 @@ void TSelPieces::AfficherPiece() {
     AfficherSens(p.Sens);
     if (Complexe()) {
         AfficherEpaisseur(p.Epaisseur);
+        if (neuve)
+            CbxEpaisseur.setCurrentIndex(CbxEpaisseur.count() > 0 ? 0 : -1);
         CbxEssence.setCurrentIndex(p.Essence < CbxEssence.count() ? p.Essence : -1);
     }
-    longueurCourante = static_cast<float>(p.Longueur);
-    largeurCourante = static_cast<float>(p.Largeur);
-    epaisseurCourante = static_cast<float>(p.Epaisseur);
-    nbCourant = p.Nb;
 }
 
-// A new piece numbered 'numero' joins the list, with the thickness and glass
-// type of the first sheet so that it matches the job's sheets.
-void TSelPieces::AjouterPieceNeuve(int32_t numero) {
-    const Panneau_p premiere = PanneauxSaisis->empty() ? Panneau_p{} : PanneauxSaisis->front();
-    const std::string designation = textes.Text(46) + std::to_string(numero + 1);
-    const std::string reference = LettresPiece(numero);
-    EdtDesignation.setText(VersQt(designation));
-    EdtReference.setText(VersQt(reference));
-    referencePrecedente = EdtReference.text();
-    EdtLongueur.setText({});
-    EdtLargeur.setText({});
-    AfficherSens(Options.SensFil ? Horizontal : Indifferent);
-    EdtNb.setText("1");
-    if (Complexe()) {
-        AfficherEpaisseur(premiere.Epaisseur);
-        CbxEpaisseur.setCurrentIndex(CbxEpaisseur.count() > 0 ? 0 : -1);
-        CbxEssence.setCurrentIndex(premiere.Essence < CbxEssence.count() ? premiere.Essence : -1);
-    }
-    longueurCourante = 0;
-    largeurCourante = 0;
-    nbCourant = 1;
-    epaisseurCourante = static_cast<float>(premiere.Epaisseur);
-
-    indexCourant = static_cast<int32_t>(PiecesSaisies->size());
-    TPiece piece;
-    piece.Numero = numero;
-    piece.Nb = 1;
-    piece.Epaisseur = premiere.Epaisseur;
-    piece.Essence = premiere.Essence;
-    piece.Sens = sensCourant;
-    piece.IndexDesignation = indexCourant;
-    ReinitialiserPiece(piece);
-    PiecesSaisies->push_back(piece);
-    Designations->push_back(designation);
-    References->push_back(reference);
-}
-
-// Removes a piece with its designation and reference; the pieces after it
-// keep their texts.
-void TSelPieces::RetirerPiece(std::size_t index) {
-    const auto retirer = [index](auto& liste) {
-        if (index < liste.size())
-            liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(index));
-    };
-    retirer(*PiecesSaisies);
-    retirer(*Designations);
-    retirer(*References);
-    for (std::size_t i = 0; i < PiecesSaisies->size(); ++i)
-        (*PiecesSaisies)[i].IndexDesignation = static_cast<int32_t>(i);
-}
-
-// Too large for the entered sheets, given the piece's direction and whether
-// some sheet has that direction.
-bool TSelPieces::TropGrande(int32_t valeur, bool longueur) const {
-    const int32_t lmax = LongueurMax(*PanneauxSaisis);
-    const int32_t wmax = LargeurMax(*PanneauxSaisis);
-    if (sensCourant == Indifferent)
-        return valeur > wmax && valeur > lmax;
-    const bool partage = RegleDuSens(*PanneauxSaisis).Present(sensCourant);
-    const bool selonLongueur = (partage || sensCourant == Horizontal) == longueur;
-    return valeur > (selonLongueur ? lmax : wmax);
-}
-
-// The value typed (relire) or the current one, against the maximum of the
-// options and the entered sheets. A refused value is dropped: the piece keeps
-// its stored side.
-void TSelPieces::ControlerCote(QLineEdit& edit, float& courante, bool& modifiee, bool longueur,
-                               bool relire) {
+// A refused side empties its box.
+void TSelPieces::ControlerCote(QLineEdit& edit, bool longueur) {
+    if (!edit.isModified())
+        return;
+    edit.setModified(false);
     if (edit.text().isEmpty())
         return;
-    std::optional<double> valeur = courante;
-    if (relire) {
-        const auto lu = LireReel(DepuisQt(edit.text()), plateforme.Separateur);
-        valeur =
-            lu ? std::optional(*lu * static_cast<double>(UniteJob.Facteur) + 0.5) : std::nullopt;
-    }
-    const float maximum = longueur ? Options.LongueurMaxi : Options.LargeurMaxi;
-    if (!valeur || !(*valeur > 0.5) || !(Millimetres(*valeur) <= maximum) ||
-        TropGrande(Millimetres(*valeur), longueur)) {
-        const std::string texte = AvecRappelSeparateur(textes, longueur ? 113 : 114) + "\n" +
-                                  textes.Text(longueur ? 119 : 120) + panneauxMinuscule + ".";
-        RefuserValeur(plateforme, textes, texte);
+    const auto mm = MillimetresLus(edit);
+    const Verdict verdict = longueur ? editeur.ChoisirLongueur(mm) : editeur.ChoisirLargeur(mm);
+    if (!verdict) {
+        Refuser(verdict);
         edit.setText({});
-        modifiee = false;
-        courante =
-            static_cast<float>(Affichee() ? (longueur ? Piece().Longueur : Piece().Largeur) : 0);
         return;
     }
-    courante = static_cast<float>(*valeur);
-    if (relire) {
-        modifiee = true;
-        ChampAccepte();
+    ChampAccepte();
+}
+
+void TSelPieces::RecontrolerCote(QLineEdit& edit, bool longueur) {
+    if (edit.text().isEmpty())
+        return;
+    const Verdict verdict = editeur.RecontrolerCote(longueur);
+    if (!verdict) {
+        Refuser(verdict);
+        edit.setText({});
     }
 }
 
 void TSelPieces::EdtLongueurExit() {
-    if (!EdtLongueur.isModified())
-        return;
-    EdtLongueur.setModified(false);
-    ControlerCote(EdtLongueur, longueurCourante, modifie.Longueur, true, true);
+    ControlerCote(EdtLongueur, true);
 }
 
 void TSelPieces::EdtLargeurExit() {
-    if (!EdtLargeur.isModified())
-        return;
-    EdtLargeur.setModified(false);
-    ControlerCote(EdtLargeur, largeurCourante, modifie.Largeur, false, true);
+    ControlerCote(EdtLargeur, false);
 }
 
 void TSelPieces::EdtNbExit() {
-    const auto nombre = NombreSaisi();
-    if (!nombre) {
-        modifie.Nb = false;
-        intacte = false;
-        return;
-    }
-    nbCourant = *nombre;
-    modifie.Nb = true;
-}
-
-// A thickness in mm (half already added): refused outside 0..150 or, in a
-// complex job, when no sheet has it (or, when thicker sheets are accepted, no
-// sheet is thick enough).
-bool TSelPieces::ControlerEpaisseur(double valeur, bool suffisante) {
-    const int32_t mm = Millimetres(valeur);
-    const bool presente = suffisante ? EpaisseurSuffisante(*PanneauxSaisis, mm)
-                                     : EpaisseurPresente(*PanneauxSaisis, mm);
-    if (valeur > 0 && valeur <= EpaisseurMaxi && (!Complexe() || presente)) {
-        epaisseurCourante = static_cast<float>(valeur);
-        modifie.Epaisseur = true;
-        intacte = false;
-        return true;
-    }
-    RefuserValeur(plateforme, textes,
-                  AvecRappelSeparateur(textes, 108) + "\n" + textes.Text(123) + panneauxMinuscule +
-                      ".");
-    modifie.Epaisseur = false;
-    return false;
+    NombreAccepte();
 }
 
 // The items hold the sheets' thicknesses in mm: reading back the text shown
 // would lose them in metres.
 void TSelPieces::CbxEpaisseurChange() {
-    if (!ControlerEpaisseur(CbxEpaisseur.currentData().toInt() + 0.5, false))
+    const Verdict verdict = editeur.ChoisirEpaisseur(CbxEpaisseur.currentData().toInt(), false);
+    if (!verdict) {
+        Refuser(verdict);
         CbxEpaisseur.setCurrentIndex(0);
+    }
 }
 
 void TSelPieces::EdtEpaisseurExit() {
     if (!EdtEpaisseur.isModified())
         return;
     EdtEpaisseur.setModified(false);
-    const auto lu = LireReel(DepuisQt(EdtEpaisseur.text()), plateforme.Separateur);
-    if (!lu || !ControlerEpaisseur(*lu * static_cast<double>(UniteJob.Facteur) + 0.5, true))
+    const auto mm = MillimetresLus(EdtEpaisseur);
+    const Verdict verdict = mm ? editeur.ChoisirEpaisseur(*mm, true) : Verdict::Non();
+    if (!verdict) {
+        Refuser(verdict);
         EdtEpaisseur.setText({});
-    else
-        ChampAccepte();
+        return;
+    }
+    ChampAccepte();
 }
 
+// The sides shown are checked again for the new direction.
 void TSelPieces::CbxSensClick() {
     AfficherSens(CbxSens.currentIndex());
-    modifie.Sens = true;
-    intacte = false;
-    ControlerCote(EdtLongueur, longueurCourante, modifie.Longueur, true, false);
-    ControlerCote(EdtLargeur, largeurCourante, modifie.Largeur, false, false);
+    editeur.ChoisirSens(CbxSens.currentIndex());
+    RecontrolerCote(EdtLongueur, true);
+    RecontrolerCote(EdtLargeur, false);
 }
 
 void TSelPieces::CbxEssenceExit() {
-    if (Complexe() &&
-        !EssencePresente(*PanneauxSaisis,
-                         IndexEssence(Essences ? *Essences : std::vector<std::string>{},
-                                      DepuisQt(CbxEssence.currentText()))))
+    if (!editeur.ChoisirEssence(EssenceAffichee()))
         return;
-    if (Essences && ProposerEssence(plateforme.Messages, textes, CbxEssence, *Essences))
+    if (Essences && ProposerEssence(plateforme.Messages, textes, CbxEssence, *Essences)) {
         EssenceAjoutee = true;
-    modifie.Essence = true;
-    intacte = false;
+        editeur.ChoisirEssence(EssenceAffichee());
+    }
 }
 
 void TSelPieces::EdtReferenceExit() {
     if (!EdtReference.isModified())
         return;
     EdtReference.setModified(false);
-    const std::string reference = DepuisQt(EdtReference.text());
-    if (reference.empty() || NombreCaracteres(reference) > 3 ||
-        TextePresent(*References, reference)) {
-        EdtReference.setText(referencePrecedente);
-        return;
-    }
-    referencePrecedente = EdtReference.text();
-    modifie.Reference = true;
-    intacte = false;
+    if (!editeur.ChoisirReference(DepuisQt(EdtReference.text())))
+        EdtReference.setText(VersQt(editeur.Courantes().Reference));
 }
 
 void TSelPieces::EdtDesignationExit() {
     if (!EdtDesignation.isModified())
         return;
     EdtDesignation.setModified(false);
-    modifie.Designation = true;
-    intacte = false;
+    editeur.ChoisirDesignation(DepuisQt(EdtDesignation.text()));
 }
 
 void TSelPieces::ChbNbPiecesClick() {
@@ -345,164 +217,48 @@ void TSelPieces::EdtDimensionsClicDroit() {
         return;
     // Thicknesses mean something in a complex job only: there the offer is
     // limited to the thicknesses of the entered sheets.
-    const auto choix = ProposerDimensions(*DimPieces, Complexe() ? PanneauxSaisis : nullptr,
-                                          Complexe() ? Millimetres(epaisseurCourante) : 0);
+    const auto choix = ProposerDimensions(*DimPieces, Complexe() ? &editeur.Panneaux() : nullptr,
+                                          Complexe() ? editeur.Courantes().Epaisseur : 0);
     if (!choix)
         return;
-    modifie.Longueur = modifie.Largeur = true;
-    if (Complexe()) {
+    if (Complexe())
         AfficherEpaisseur(choix->Epaisseur);
-        modifie.Epaisseur = true;
-    }
     ChampAccepte();
 }
 
-// A length and a width entered, the width not above the length.
-bool TSelPieces::PieceSaisie() const {
-    return longueurCourante > 0.5f && largeurCourante > 0.5f &&
-           Millimetres(largeurCourante) <= Millimetres(longueurCourante);
-}
-
-void TSelPieces::EnregistrerPiece() {
-    if (!Affichee())
-        return;
-    TPiece& p = Piece();
-    const auto i = static_cast<std::size_t>(indexCourant);
-    const auto ecrire = [i](std::vector<std::string>& liste, const QString& texte) {
-        if (liste.size() <= i)
-            liste.resize(i + 1);
-        liste[i] = DepuisQt(texte);
-    };
-    if (modifie.Designation) {
-        ecrire(*Designations, EdtDesignation.text());
-        p.IndexDesignation = indexCourant;
-    }
-    if (modifie.Reference)
-        ecrire(*References, EdtReference.text());
-    if (modifie.Longueur)
-        p.Longueur = Millimetres(longueurCourante);
-    if (modifie.Largeur)
-        p.Largeur = Millimetres(largeurCourante);
-    if (modifie.Longueur || modifie.Largeur)
-        ReinitialiserPiece(p);
-    if (modifie.Nb)
-        p.Nb = nbCourant;
-    if (modifie.Sens)
-        p.Sens = sensCourant;
-    if (modifie.Epaisseur)
-        p.Epaisseur = Millimetres(epaisseurCourante);
-    if (modifie.Essence)
-        p.Essence = Essences ? IndexEssence(*Essences, DepuisQt(CbxEssence.currentText())) : -1;
-    modifie = {};
-}
-
-void TSelPieces::PieceNonValide() {
-    RefuserValeur(plateforme, textes,
-                  textes.Text(124) + pieceMinuscule + textes.Text(109) + panneauxMinuscule +
-                      textes.Text(110));
-}
-
-// Checks the shown piece, stores it and checks that it fits an entered sheet.
-bool TSelPieces::ValiderPiece() {
-    if (!PieceSaisie()) {
-        PieceNonValide();
-        return false;
-    }
-    EnregistrerPiece();
-    if (Affichee() && !PieceAdmise(*PanneauxSaisis, Piece(), MargesJob, ModeModification)) {
-        PieceNonValide();
-        return false;
-    }
-    return true;
-}
-
 void TSelPieces::BtnNouveauClick() {
-    if (!ValiderPiece()) {
-        intacte = false;
-        return;
-    }
-    int32_t n = 0;
-    for (const TPiece& p : *PiecesSaisies)
-        n = std::max(n, p.Numero);
-    AjouterPieceNeuve(n + 1);
-    intacte = true;
+    const Verdict verdict = editeur.Nouveau();
+    if (!verdict)
+        return Refuser(verdict);
+    AfficherPiece(true);
     MontrerNouvelleEntree();
 }
 
 void TSelPieces::BtnSuivantClick() {
-    if (!ValiderPiece() || indexCourant >= Dernier())
-        return;
-    ++indexCourant;
-    AfficherPiece();
+    const Verdict verdict = editeur.Suivant();
+    if (!verdict)
+        return Refuser(verdict);
+    AfficherPiece(false);
     MettreAJourBoutons();
     BtnNouveau.setEnabled(true);
 }
 
+// Yes keeps the untouched new piece and asks for its sides, No removes it.
 void TSelPieces::BtnPredClick() {
-    if (indexCourant <= 0)
-        return;
-    if (modifie.Aucune() && indexCourant == Dernier() && intacte) {
-        const Message question{textes.Text(34),
-                               textes.Text(125) + pieceMinuscule + textes.Text(129),
-                               IconeMessage::Aucune, BoutonsMessage::OuiNon};
-        if (plateforme.Messages.Afficher(question) == ReponseMessage::Oui) {
-            PieceNonValide();
-            return;
-        }
-        RetirerPiece(static_cast<std::size_t>(indexCourant));
-        intacte = false;
-        if (PiecesSaisies->size() < 2)
-            BtnSupprimer.setEnabled(false);
-    } else if (!ValiderPiece()) {
-        return;
+    bool retiree = false;
+    if (editeur.QuestionAvantPrecedent()) {
+        const Message question{textes.Text(34), editeur.QuestionConserver(), IconeMessage::Aucune,
+                               BoutonsMessage::OuiNon};
+        retiree = plateforme.Messages.Afficher(question) != ReponseMessage::Oui;
     }
-    --indexCourant;
-    AfficherPiece();
+    const Verdict verdict = editeur.Precedent(!retiree);
+    if (!verdict)
+        return Refuser(verdict);
+    if (retiree && editeur.Liste().Pieces.size() < 2)
+        BtnSupprimer.setEnabled(false);
+    AfficherPiece(false);
     MettreAJourBoutons();
     BtnNouveau.setEnabled(true);
-}
-
-void TSelPieces::BtnSupprimerClick() {
-    if (!Affichee())
-        return;
-    RetirerPiece(static_cast<std::size_t>(indexCourant));
-    for (std::size_t i = 0; i < PiecesSaisies->size(); ++i)
-        (*PiecesSaisies)[i].Numero = static_cast<int32_t>(i);
-    modifie = {};
-    intacte = false;
-    // Lets the move to the previous piece pass the check of the removed one.
-    longueurCourante = largeurCourante = 1.0f;
-    if (PiecesSaisies->size() < 2)
-        BtnSupprimer.setEnabled(false);
-    if (PiecesSaisies->size() < 2 || indexCourant == 0)
-        Initialiser();
-    else
-        BtnPredClick();
-}
-
-void TSelPieces::BtnTerminerClick() {
-    if (!PieceSaisie()) {
-        // Only a piece that never got its two sides goes away unasked.
-        const bool inachevee = Affichee() && (Piece().Longueur == 0 || Piece().Largeur == 0);
-        if (indexCourant == 0 || !inachevee) {
-            PieceNonValide();
-            return;
-        }
-        RetirerPiece(static_cast<std::size_t>(indexCourant));
-    } else {
-        EnregistrerPiece();
-        if (Affichee() && !PieceAdmise(*PanneauxSaisis, Piece(), MargesJob, ModeModification)) {
-            PieceNonValide();
-            return;
-        }
-    }
-    Termine = true;
-    accept();
-}
-
-void TSelPieces::BtnAnnulClick() {
-    Termine = false;
-    done(QDialog::Rejected);
 }
 
 } // namespace tavelune

@@ -8,14 +8,13 @@
 #include "model/Modele.h"
 #include "model/Reglages.h"
 #include "platform/Plateforme.h"
+#include "session/EditeurPieces.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QString>
-#include <string>
 #include <vector>
 
 namespace tavelune {
@@ -25,18 +24,14 @@ public:
     TSelPieces(Plateforme& plateforme, const Reglages& reglages, TGestDimensions& gestDimensions,
                QWidget* parent = nullptr);
 
-    // Inputs, set by the caller before Preparer (with TypeDebit, Essences,
-    // UniteJob, Options and ModeModification). Preparer shows a new piece when
-    // the list is empty.
-
-    // The dialog's copy: outside modification mode the first fit check clears
-    // its margins (the wizard asks for them after the pieces).
-    Marges MargesJob;
-    std::vector<TPiece>* PiecesSaisies = nullptr; // the three lists are edited in place
-    std::vector<std::string>* Designations = nullptr;
-    std::vector<std::string>* References = nullptr;
-    const std::vector<Panneau_p>* PanneauxSaisis = nullptr;
+    // Inputs, set by the caller before Preparer (with Cadre, Essences and
+    // UniteJob): the piece lists and the job's sheets. Preparer shows a new
+    // piece when the list is empty.
+    EntreesPieces Entrees;
     std::vector<DIMENSIONS>* DimPieces = nullptr;
+
+    // The rules and, once accepted, the piece lists as entered.
+    const EditeurPieces& Editeur() const { return editeur; }
 
     // The controls shared with the sheet dialog are DialogueSaisie's.
     QLabel lblReference;
@@ -61,55 +56,23 @@ public:
     void ChbNbPiecesClick();
     void EdtDimensionsClicDroit() override;
     void BtnSuivantClick();
-    void BtnPredClick();
+    void BtnPredClick() override;
     void BtnNouveauClick();
-    void BtnSupprimerClick();
-    void BtnTerminerClick();
-    void BtnAnnulClick();
 
 private:
-    struct Modifications {
-        bool Designation = false;
-        bool Reference = false;
-        bool Longueur = false;
-        bool Largeur = false;
-        bool Nb = false;
-        bool Sens = false;
-        bool Epaisseur = false;
-        bool Essence = false;
-        bool Aucune() const {
-            return !(Designation || Reference || Longueur || Largeur || Nb || Sens || Epaisseur ||
-                     Essence);
-        }
-    };
-
     void ConstruireControles();
     ControlesNombre Nombre() override { return {GroupBox1, ChbNbPieces, lblNb, EdtNb}; }
+    EditeurSaisie& EditeurCommun() override { return editeur; }
+    void Commencer() override;
     void Initialiser() override;
-    void AfficherSens(int32_t sens);
     void AfficherEpaisseur(int32_t epaisseur);
-    void AfficherPiece();
-    void AjouterPieceNeuve(int32_t numero);
-    void RetirerPiece(std::size_t index);
-    bool TropGrande(int32_t valeur, bool longueur) const;
-    void ControlerCote(QLineEdit& edit, float& courante, bool& modifiee, bool longueur,
-                       bool relire);
-    bool ControlerEpaisseur(double valeur, bool suffisante);
-    bool PieceSaisie() const;
-    void EnregistrerPiece();
-    bool ValiderPiece();
-    void PieceNonValide();
-    bool EpaisseurTapee() const { return MargesJob.EpaisseurSuperieure != 0; }
-    int32_t Dernier() const override { return static_cast<int32_t>(PiecesSaisies->size()) - 1; }
-    bool Affichee() const { return indexCourant >= 0 && indexCourant <= Dernier(); }
-    TPiece& Piece() { return (*PiecesSaisies)[static_cast<std::size_t>(indexCourant)]; }
+    // The shown piece; a new one shows the first thickness of the list.
+    void AfficherPiece(bool neuve);
+    void ControlerCote(QLineEdit& edit, bool longueur);
+    void RecontrolerCote(QLineEdit& edit, bool longueur);
+    bool EpaisseurTapee() const { return editeur.MargesJob().EpaisseurSuperieure != 0; }
 
-    std::string pieceMinuscule;    // piece designation, singular, lower case
-    std::string panneauxMinuscule; // sheet designation, plural, lower case
-
-    int32_t sensCourant = Horizontal;
-    Modifications modifie;
-    QString referencePrecedente;
+    EditeurPieces editeur;
 };
 
 } // namespace tavelune

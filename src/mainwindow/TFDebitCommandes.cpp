@@ -37,13 +37,11 @@ constexpr std::string_view ErreurExportation = "Le fichier n'a pas pu être écr
 // ---------------------------------------------------------------- shared steps
 
 // Shows an entry dialog with the inputs both take from the job and the
-// settings. The shared lists were changed in place, whatever way it closed.
+// settings. True when it was finished: the caller then takes its lists.
 bool TFDebit::Saisir(DialogueSaisie& d, bool modification) {
-    d.TypeDebit = debit.TypeDebit;
+    d.Cadre = {debit.TypeDebit, reglages.Options, modification, debit.MargesJob};
     d.Essences = &reglages.Essences;
     d.UniteJob = reglages.UniteJob;
-    d.Options = reglages.Options;
-    d.ModeModification = modification;
     d.Preparer();
     PlacerDialogue(d, *this, Placement::HautFenetre);
     plateforme.Modal.Executer(d);
@@ -53,26 +51,28 @@ bool TFDebit::Saisir(DialogueSaisie& d, bool modification) {
 
 bool TFDebit::SaisirPanneaux(std::vector<Panneau_p>& panneaux, bool modification) {
     TSelPanneaux& d = *selPanneaux;
-    d.MargesJob = debit.MargesJob;
-    d.PiecesSaisies = &debit.PiecesSaisies;
-    d.PanneauxSaisis = &panneaux;
+    d.Entrees = {panneaux, debit.PiecesSaisies};
     d.DimPanneaux = &reglages.DimPanneaux;
     const bool termine = Saisir(d, modification);
     reglages.Marques.DimPanneaux |= d.DimensionsModifiees;
+    if (termine)
+        panneaux = d.Editeur().Panneaux();
     return termine;
 }
 
 bool TFDebit::SaisirPieces(std::vector<TPiece>& pieces, std::vector<std::string>& designations,
                            std::vector<std::string>& references, bool modification) {
     TSelPieces& d = *selPieces;
-    d.MargesJob = debit.MargesJob;
-    d.PiecesSaisies = &pieces;
-    d.Designations = &designations;
-    d.References = &references;
-    d.PanneauxSaisis = &debit.PanneauxSaisis;
+    d.Entrees = {{pieces, designations, references}, debit.PanneauxSaisis};
     d.DimPieces = &reglages.DimPieces;
     const bool termine = Saisir(d, modification);
     reglages.Marques.DimPieces |= d.DimensionsModifiees;
+    if (termine) {
+        const ListePieces& liste = d.Editeur().Liste();
+        pieces = liste.Pieces;
+        designations = liste.Designations;
+        references = liste.References;
+    }
     return termine;
 }
 

@@ -17,18 +17,20 @@ protected:
     // Gives the dialog the inputs both entry dialogs take and prepares it, as
     // the wizard does; the test's fixture has given the lists of its own.
     void PreparerSaisie(int32_t type, bool modification) {
-        d.TypeDebit = type;
-        d.MargesJob = debit.MargesJob;
+        d.Cadre = {type, reglages.Options, modification, debit.MargesJob};
         d.Essences = &essences;
         d.UniteJob = reglages.UniteJob;
-        d.Options = reglages.Options;
-        d.ModeModification = modification;
         d.Preparer();
     }
+    // Shows the dialog; the job then holds its lists as they were left,
+    // however it closed.
     int Montrer(std::function<void(D&)> script) {
         Scripter<D>(std::move(script));
-        return plateforme.Modal.Executer(d);
+        const int resultat = plateforme.Modal.Executer(d);
+        Reprendre();
+        return resultat;
     }
+    virtual void Reprendre() = 0;
 
     Reglages reglages = ReglagesDeDepart();
     TGestDimensions gest{plateforme, reglages};

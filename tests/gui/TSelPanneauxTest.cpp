@@ -21,12 +21,12 @@ class TSelPanneauxTest : public TestSaisie<TSelPanneaux> {
 protected:
     // Gives the dialog the job's lists and prepares it, as the wizard does.
     TSelPanneaux& Preparer(int32_t type, bool modification = false) {
-        d.PanneauxSaisis = &debit.PanneauxSaisis;
-        d.PiecesSaisies = &debit.PiecesSaisies;
+        d.Entrees = {debit.PanneauxSaisis, debit.PiecesSaisies};
         d.DimPanneaux = &dimensions;
         PreparerSaisie(type, modification);
         return d;
     }
+    void Reprendre() override { debit.PanneauxSaisis = d.Editeur().Panneaux(); }
 };
 
 TEST_F(TSelPanneauxTest, UnNouveauDebitProposeLaPlaqueParDefautQueTerminerGarde) {

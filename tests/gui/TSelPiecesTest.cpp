@@ -34,12 +34,15 @@ class TSelPiecesTest : public TestSaisie<TSelPieces> {
 protected:
     // Gives the dialog the job's lists and prepares it, as the wizard does.
     void Preparer(int32_t type, bool modification = false) {
-        d.PiecesSaisies = &debit.PiecesSaisies;
-        d.Designations = &debit.Designations;
-        d.References = &debit.References;
-        d.PanneauxSaisis = &debit.PanneauxSaisis;
+        d.Entrees = {{debit.PiecesSaisies, debit.Designations, debit.References},
+                     debit.PanneauxSaisis};
         d.DimPieces = &dimensions;
         PreparerSaisie(type, modification);
+    }
+    void Reprendre() override {
+        debit.PiecesSaisies = d.Editeur().Liste().Pieces;
+        debit.Designations = d.Editeur().Liste().Designations;
+        debit.References = d.Editeur().Liste().References;
     }
     // A job with its pieces already entered.
     void Pieces(std::initializer_list<std::pair<int32_t, int32_t>> cotes) {
@@ -67,7 +70,7 @@ TEST_F(TSelPiecesTest, LesPiecesNouvellesSontNumeroteesEtLaDerniereVideEstRetire
                   Saisir(d.EdtLongueur, "800");
                   EXPECT_TRUE(d.BtnNouveau.isEnabled());
                   Saisir(d.EdtLongueur, "");
-                  EXPECT_EQ(debit.PiecesSaisies.size(), 2u);
+                  EXPECT_EQ(d.Editeur().Liste().Pieces.size(), 2u);
                   Cliquer(d.BtnTerminer);
               }),
               QDialog::Accepted);
@@ -280,7 +283,7 @@ TEST_F(TSelPiecesTest, LesMargesNeComptentQuEnModification) {
                 Cliquer(d.BtnAnnul);
         });
         EXPECT_EQ(d.Termine, !modification);
-        EXPECT_EQ(d.MargesJob.MargeLongueur, modification ? 10 : 0);
+        EXPECT_EQ(d.Editeur().MargesJob().MargeLongueur, modification ? 10 : 0);
     }
     EXPECT_EQ(faux.Messages.Affichees(), std::vector<Message>{Refus(PieceInvalide)});
 }

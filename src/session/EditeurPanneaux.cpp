@@ -1,0 +1,237 @@
+#include "session/EditeurPanneaux.h"
+
+#include "engine/Remplissage.h"
+
+#include <utility>
+
+namespace tavelune {
+
+EditeurPanneaux::EditeurPanneaux(const Textes& textes, const OptionsProgramme& noms)
+    : EditeurSaisie(textes, noms) {}
+
+void EditeurPanneaux::Commencer(const CadreSaisie& cadre, EntreesPanneaux entrees) {
+    cadre_ = cadre;
+    panneaux_ = std::move(entrees.Panneaux);
+    pieces_ = std::move(entrees.Pieces);
+}
+
+void EditeurPanneaux::Initialiser() {
+    Remettre();
+    nouvelle_ = false;
+    if (panneaux_.empty())
+        AjouterParDefaut();
+    else
+        Afficher();
+}
+
+void EditeurPanneaux::Afficher() {
+    const Panneau_p& e = Entree();
+    courantes_.Longueur = e.Longueur;
+    courantes_.Largeur = e.Largeur;
+    courantes_.Epaisseur = e.Epaisseur;
+    courantes_.Nb = e.Nb;
+    courantes_.Sens = e.Sens;
+    courantes_.Essence = e.Essence;
+}
+
+// The default sheet joins the list at the cursor's place, the last.
+void EditeurPanneaux::AjouterParDefaut() {
+    const OptionsProgramme& options = cadre_.Options;
+    Panneau_p entree =
+        NouveauPanneau(Millimetres(options.LongueurDefaut), Millimetres(options.LargeurDefaut));
+    entree.Longueur = entree.Rect.Right;
+    entree.Largeur = entree.Rect.Top;
+    Reinitialiser(entree);
+    entree.Nb = 1;
+    entree.Sens = options.SensFil ? Horizontal : Indifferent;
+    entree.Epaisseur = EpaisseurParDefaut;
+    entree.Essence = 0;
+    panneaux_.push_back(std::move(entree));
+    courantes_.Longueur = Millimetres(options.LongueurDefaut);
+    courantes_.Largeur = Millimetres(options.LargeurDefaut);
+    courantes_.Nb = 1;
+    courantes_.Epaisseur = EpaisseurParDefaut;
+    courantes_.Sens = panneaux_.back().Sens;
+    courantes_.Essence = 0;
+}
+
+// Under one millimetre the sheet would be kept with a side of 0.
+Verdict EditeurPanneaux::ChoisirCote(std::optional<double> mm, ChampSaisi champ) {
+    const bool longueur = champ == ChampLongueur;
+    int32_t& courante = longueur ? courantes_.Longueur : courantes_.Largeur;
+    const float maximum = longueur ? cadre_.Options.LongueurMaxi : cadre_.Options.LargeurMaxi;
+    const double valeur = mm.value_or(0.0);
+    if (!mm || !(valeur >= 1.0) || valeur > maximum) {
+        courante = Affichee() ? (longueur ? Entree().Longueur : Entree().Largeur) : 0;
+        Oublier(champ);
+        return Verdict::Non(AvecRappelSeparateur(textes, longueur ? 113 : 114));
+    }
+    courante = MillimetresGardes(valeur);
+    Marquer(champ);
+    neuve_ = false;
+    return Verdict::Oui();
+}
+
+Verdict EditeurPanneaux::ChoisirLongueur(std::optional<double> mm) {
+    return ChoisirCote(mm, ChampLongueur);
+}
+
+Verdict EditeurPanneaux::ChoisirLargeur(std::optional<double> mm) {
+    return ChoisirCote(mm, ChampLargeur);
+}
+
+Verdict EditeurPanneaux::ChoisirNombre(std::optional<int32_t> nombre) {
+    Verdict verdict = ControlerNombre(nombre);
+    if (!verdict) {
+        Oublier(ChampNb);
+        return verdict;
+    }
+    courantes_.Nb = *nombre;
+    Marquer(ChampNb);
+    neuve_ = false;
+    return verdict;
+}
+
+// Rounded to the millimetre: 149,5 is the largest thickness kept below 150.
+Verdict EditeurPanneaux::ChoisirEpaisseur(std::optional<double> mm) {
+    const double valeur = mm ? *mm + 0.5 : 0.0;
+    if (!mm || !(valeur > 0) || !(valeur <= EpaisseurMaxi)) {
+        Oublier(ChampEpaisseur);
+        return Verdict::Non(AvecRappelSeparateur(textes, 108));
+    }
+    courantes_.Epaisseur = MillimetresGardes(valeur);
+    Marquer(ChampEpaisseur);
+    neuve_ = false;
+    return Verdict::Oui();
+}
+
+void EditeurPanneaux::ChoisirSens(int32_t sens) {
+    courantes_.Sens = sens;
+    Marquer(ChampSens);
+    neuve_ = false;
+}
+
+void EditeurPanneaux::ChoisirEssence(int32_t essence) {
+    courantes_.Essence = essence;
+    Marquer(ChampEssence);
+    neuve_ = false;
+}
+
+// A side refused because the width would exceed the length: the refused value
+// is dropped, so that it is never written later.
+Verdict EditeurPanneaux::CoteRefusee(ChampSaisi champ) {
+    const bool longueur = champ == ChampLongueur;
+    (longueur ? courantes_.Longueur : courantes_.Largeur) =
+        longueur ? Entree().Longueur : Entree().Largeur;
+    Oublier(champ);
+    return Verdict::Non(textes.Text(longueur ? 113 : 114),
+                        longueur ? Verdict::Cote::Longueur : Verdict::Cote::Largeur);
+}
+
+// Writes the changed fields into the shown sheet; a side is refused when the
+// width would exceed the length.
+Verdict EditeurPanneaux::Enregistrer() {
+    if (AucuneModification() || index_ > Dernier())
+        return Verdict::Oui();
+    Panneau_p& e = panneaux_[static_cast<std::size_t>(index_)];
+    const int32_t largeur = Modifie(ChampLargeur) ? courantes_.Largeur : e.Largeur;
+    if (Modifie(ChampLongueur)) {
+        if (largeur > courantes_.Longueur)
+            return CoteRefusee(ChampLongueur);
+        e.Longueur = courantes_.Longueur;
+        Reinitialiser(e);
+        Oublier(ChampLongueur);
+    }
+    if (Modifie(ChampLargeur)) {
+        if (largeur > e.Longueur)
+            return CoteRefusee(ChampLargeur);
+        e.Largeur = largeur;
+        Reinitialiser(e);
+        Oublier(ChampLargeur);
+    }
+    if (Modifie(ChampNb))
+        e.Nb = courantes_.Nb;
+    if (Modifie(ChampSens))
+        e.Sens = courantes_.Sens;
+    if (Modifie(ChampEpaisseur))
+        e.Epaisseur = courantes_.Epaisseur;
+    if (Modifie(ChampEssence))
+        e.Essence = courantes_.Essence;
+    modifies_ = 0;
+    return Verdict::Oui();
+}
+
+// In modification mode every entered piece must still fit some sheet. A new
+// sheet is let through while the user moves around, never when finishing.
+Verdict EditeurPanneaux::PiecesAdmises(bool memeNouvelle) {
+    if (!cadre_.ModeModification || (nouvelle_ && !memeNouvelle))
+        return Verdict::Oui();
+    for (const TPiece& piece : pieces_)
+        if (!PieceAdmise(panneaux_, piece, cadre_.MargesJob, cadre_.ModeModification))
+            return Verdict::Non(textes.Text(91) + panneauMinuscule + textes.Text(172) +
+                                piecesMinuscule + textes.Text(173) + panneauMinuscule + " !");
+    return Verdict::Oui();
+}
+
+Verdict EditeurPanneaux::EnregistrerEtAdmettre(bool memeNouvelle) {
+    Verdict verdict = Enregistrer();
+    return verdict ? PiecesAdmises(memeNouvelle) : verdict;
+}
+
+Verdict EditeurPanneaux::Suivant() {
+    if (!panneaux_.empty() && (index_ != Dernier() || !AucuneModification()))
+        if (Verdict verdict = EnregistrerEtAdmettre(false); !verdict)
+            return verdict;
+    if (index_ >= Dernier())
+        return Verdict::Non();
+    ++index_;
+    Afficher();
+    nouvelle_ = false;
+    return Verdict::Oui();
+}
+
+std::string EditeurPanneaux::QuestionConserver() const {
+    return textes.Text(128) + panneauxMinuscule + textes.Text(171);
+}
+
+// The untouched new sheet goes unless the user keeps it; the cursor moves back
+// either way.
+Verdict EditeurPanneaux::Precedent(bool garder) {
+    if (index_ <= 0)
+        return Verdict::Non();
+    if (QuestionAvantPrecedent()) {
+        if (!garder)
+            panneaux_.pop_back();
+    } else if (Verdict verdict = EnregistrerEtAdmettre(false); !verdict) {
+        return verdict;
+    }
+    --index_;
+    Afficher();
+    return Verdict::Oui();
+}
+
+Verdict EditeurPanneaux::Nouveau() {
+    if (Verdict verdict = EnregistrerEtAdmettre(false); !verdict)
+        return verdict;
+    nouvelle_ = true;
+    neuve_ = true;
+    index_ = static_cast<int32_t>(panneaux_.size());
+    AjouterParDefaut();
+    return Verdict::Oui();
+}
+
+ApresSuppression EditeurPanneaux::Supprimer() {
+    if (index_ > Dernier())
+        return ApresSuppression::Rien;
+    panneaux_.erase(panneaux_.begin() + index_);
+    modifies_ = 0;
+    nouvelle_ = false;
+    return panneaux_.size() > 1 && index_ > 0 ? ApresSuppression::Precedent
+                                              : ApresSuppression::Recommencer;
+}
+
+Verdict EditeurPanneaux::Terminer() {
+    return EnregistrerEtAdmettre(true);
+}
+
+} // namespace tavelune
