@@ -1,4 +1,4 @@
-// What the main window knows of the open job besides its content: its file and
+// What is known of the open job besides its content: its file and
 // whether it was saved.
 #pragma once
 
