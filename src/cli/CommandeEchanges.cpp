@@ -2,7 +2,6 @@
 #include "cli/Commandes.h"
 #include "cli/Contexte.h"
 #include "documents/Exportation.h"
-#include "documents/FichierDebit.h"
 #include "documents/Fichiers.h"
 #include "documents/Importation.h"
 #include "strings/Nombres.h"
@@ -89,21 +88,11 @@ int CommandeImport(const Arguments& arguments, std::ostream& sortie, std::ostrea
     const std::string annulee =
         std::string(fixes::ErreurOuverture) + " " + std::string(fixes::ImportationAnnulee);
 
-    const ResultatLecture lu = LireFichier(a->liste, TailleMaxListePieces);
-    if (!lu.octets) {
-        Plainte(erreurs, a->liste, annulee, lu.raison);
-        return SortieErreur;
-    }
     const float facteur = (a->unite ? *a->unite : reglages.UniteJob).Facteur;
-    ResultatImport import = LireListePieces(*lu.octets, a->entetes, facteur, reglages.Essences);
+    const ResultatImport import = ouvert.ImporterListe(a->liste, a->entetes, facteur);
     if (import.issue != IssueImport::Importee) {
         const bool vide = import.issue == IssueImport::FichierVide;
         Plainte(erreurs, a->liste, vide ? fixes::ImportationAnnulee : annulee, import.raison);
-        return SortieErreur;
-    }
-
-    if (const std::string raison = ouvert.Importer(std::move(import.liste)); !raison.empty()) {
-        Plainte(erreurs, a->liste, annulee, raison);
         return SortieErreur;
     }
     // The modification that completes an import, confirmed with nothing ticked.

@@ -182,17 +182,12 @@ void TFDebit::ImporterClick() {
         plateforme.Fichiers.Ouvrir({{}, std::string(fixes::FiltreImportation), "txt", {}, false});
     if (!chemin)
         return MessageImportation(annulee);
-    const ResultatLecture lecture = LireFichier(*chemin, TailleMaxListePieces);
-    if (!lecture.octets)
-        return MessageImportation(erreur);
-    ResultatImport resultat = LireListePieces(*lecture.octets, importation->Entetes,
-                                              importation->UniteFichier.Facteur, reglages.Essences);
-    if (resultat.issue == IssueImport::FichierVide)
+    const IssueImport issue =
+        ouvert.ImporterListe(*chemin, importation->Entetes, importation->UniteFichier.Facteur)
+            .issue;
+    if (issue == IssueImport::FichierVide)
         return MessageImportation(annulee);
-    if (resultat.issue != IssueImport::Importee)
-        return MessageImportation(erreur);
-
-    if (!ouvert.Importer(std::move(resultat.liste)).empty())
+    if (issue != IssueImport::Importee)
         return MessageImportation(erreur);
     EtatDebit& etat = ouvert.Etat();
     etat.ImportationEnCours = true;

@@ -1,6 +1,7 @@
 #include "session/DebitOuvert.h"
 
 #include "documents/FichierDebit.h"
+#include "documents/Fichiers.h"
 #include "engine/Optimisation.h"
 #include "strings/TextesFixes.h"
 #include "view/Fiche.h"
@@ -131,8 +132,17 @@ void DebitOuvert::AnnulerMarges() {
     etat.Modifie = true;
 }
 
-std::string DebitOuvert::Importer(ListeImportee liste) {
-    return PreparerDebitImporte(debit, std::move(liste), reglages.Options);
+ResultatImport DebitOuvert::ImporterListe(const std::string& chemin, bool entetes, float facteur) {
+    const ResultatLecture lecture = LireFichier(chemin, TailleMaxListePieces);
+    if (!lecture.octets)
+        return {IssueImport::Erreur, {}, lecture.raison};
+    ResultatImport import = LireListePieces(*lecture.octets, entetes, facteur, reglages.Essences);
+    if (import.issue != IssueImport::Importee)
+        return import;
+    if (std::string raison = PreparerDebitImporte(debit, std::move(import.liste), reglages.Options);
+        !raison.empty())
+        return {IssueImport::Erreur, {}, std::move(raison)};
+    return {IssueImport::Importee, {}, {}};
 }
 
 // ---------------------------------------------------------------- plan

@@ -93,9 +93,10 @@ public:
     void AppliquerMarges(const Marges& marges, int32_t traitScie);
     // The job takes no margins.
     void AnnulerMarges();
-    // Replaces the job by one made from an imported list (on success only).
-    // Returns the reason when it cannot be kept in a file.
-    std::string Importer(ListeImportee liste);
+    // Replaces the job by one made from the piece list file (see LireListePieces),
+    // only when the list was imported and the job it gives can be kept in a file;
+    // else the reason, and the job stays as it was.
+    ResultatImport ImporterListe(const std::string& chemin, bool entetes, float facteur);
 
     // The plan, computed the way the settings choose, then the summary and the
     // pages of the cutting list. The search of the quality mode runs through

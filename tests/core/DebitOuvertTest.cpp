@@ -201,11 +201,39 @@ TEST_F(Ouvert, UneSaisieAppliqueeModifieLeDebit) {
     modifie("type", [&] { ouvert.AppliquerTypeDebit(DebitComplexe, Marges{}); });
 }
 
+// A list that cannot be imported leaves the job as it was; one that can replaces it.
+TEST_F(Ouvert, ImporterUneListe) {
+    const std::string avant = EcrireDebit(ouvert.Job());
+    dossier.Ecrire("vide.txt", "");
+    dossier.Ecrire("refusee.txt", "a;b\n");
+    const struct {
+        fs::path chemin;
+        IssueImport issue;
+    } refusees[] = {{dossier.chemin() / "absente.txt", IssueImport::Erreur},
+                    {dossier.chemin() / "vide.txt", IssueImport::FichierVide},
+                    {dossier.chemin() / "refusee.txt", IssueImport::Erreur}};
+    for (const auto& r : refusees) {
+        const ResultatImport import = ouvert.ImporterListe(r.chemin.string(), false, 1.0f);
+        EXPECT_EQ(import.issue, r.issue) << r.chemin;
+        EXPECT_EQ(import.raison.empty(), r.issue == IssueImport::FichierVide) << r.chemin;
+        EXPECT_EQ(EcrireDebit(ouvert.Job()), avant) << r.chemin;
+    }
+    const fs::path liste = fs::path(TAVELUNE_SOURCE_DIR) / "examples" / "liste-pieces.csv";
+    EXPECT_EQ(ouvert.ImporterListe(liste.string(), true, 1.0f).issue, IssueImport::Importee);
+    EXPECT_EQ(ouvert.Job().Designations.front(), "Fenêtre cuisine");
+    EXPECT_EQ(ouvert.Job().TraitScie, 3);
+}
+
 // The plan, summary and pages are those the engine and the views give the entered job.
 TEST(DebitOuvert, RecalculerDonneLePlanDuMoteur) {
     DebitOuvert ouvert;
     ASSERT_EQ(ouvert.Ouvrir(Exemple.string()), "");
     ouvert.Paginer(7);
+    // An entry that changes the plan and the list's pages.
+    Debit moins = ouvert.Job();
+    ASSERT_EQ(moins.Pages.size(), 2u);
+    moins.PiecesSaisies.resize(5);
+    ouvert.AppliquerPieces(moins.PiecesSaisies, moins.Designations, moins.References);
     ouvert.AnnulerMarges();
     ouvert.Recalculer();
 
@@ -215,6 +243,7 @@ TEST(DebitOuvert, RecalculerDonneLePlanDuMoteur) {
                           ReglagesPourDessin({}, Textes(), ','));
     PaginerFiche(attendu.PiecesSaisies, attendu.Pages, 7);
     const Debit& d = ouvert.Job();
+    EXPECT_EQ(d.Pages.size(), 1u);
     EXPECT_EQ(d.Panneaux, attendu.Panneaux);
     EXPECT_EQ(d.Groupes, attendu.Groupes);
     EXPECT_EQ(d.NonPlacees, attendu.NonPlacees);
