@@ -85,13 +85,14 @@ public:
     // and saw kerf stay: the next job starts from them.
     void Vider();
 
-    // An entry accepted in its dialog replaces the job's lists.
+    // An accepted entry replaces its part of the job, which is then modified; the
+    // plan waits for Recalculer.
     void AppliquerPanneaux(std::vector<Panneau_p> panneaux);
     void AppliquerPieces(std::vector<TPiece> pieces, std::vector<std::string> designations,
                          std::vector<std::string> references);
     void AppliquerTypeDebit(int32_t typeDebit, const Marges& marges);
     void AppliquerMarges(const Marges& marges, int32_t traitScie);
-    // The job takes no margins.
+    // The job takes no margins (their kind stays).
     void AnnulerMarges();
     // Replaces the job by one made from the piece list file (see LireListePieces),
     // only when the list was imported and the job it gives can be kept in a file;
@@ -100,8 +101,8 @@ public:
 
     // The plan, computed the way the settings choose, then the summary and the
     // pages of the cutting list. The search of the quality mode runs through
-    // `lancer` (in place without it) on a copy of the entry: the job stays as
-    // it was until the search ends.
+    // `lancer` on a copy of the entry, the job keeping its plan until the search
+    // ends; without `lancer` it runs in place.
     void Recalculer(const LancerRecherche& lancer = {});
     // The summary again, after its display settings changed.
     void RecalculerRecapitulatif();
