@@ -2,7 +2,6 @@
 #include "cli/Commandes.h"
 #include "cli/Contexte.h"
 #include "documents/Exportation.h"
-#include "documents/FichierDebit.h"
 #include "documents/Fichiers.h"
 #include "documents/Importation.h"
 #include "strings/Nombres.h"
@@ -84,42 +83,28 @@ int CommandeImport(const Arguments& arguments, std::ostream& sortie, std::ostrea
     const auto a = LireArgumentsImport(autres);
     if (!a)
         return Usage(erreurs, UsageImport);
-    const ContexteCli contexte = LireContexte(*optimisation);
+    DebitOuvert ouvert = LireContexte(*optimisation);
+    const Reglages& reglages = ouvert.Parametres();
     const std::string annulee =
         std::string(fixes::ErreurOuverture) + " " + std::string(fixes::ImportationAnnulee);
 
-    const ResultatLecture lu = LireFichier(a->liste, TailleMaxListePieces);
-    if (!lu.octets) {
-        Plainte(erreurs, a->liste, annulee, lu.raison);
-        return SortieErreur;
-    }
-    const float facteur = (a->unite ? *a->unite : contexte.reglages.UniteJob).Facteur;
-    ResultatImport import =
-        LireListePieces(*lu.octets, a->entetes, facteur, contexte.reglages.Essences);
+    const float facteur = (a->unite ? *a->unite : reglages.UniteJob).Facteur;
+    const ResultatImport import = ouvert.ImporterListe(a->liste, a->entetes, facteur);
     if (import.issue != IssueImport::Importee) {
         const bool vide = import.issue == IssueImport::FichierVide;
         Plainte(erreurs, a->liste, vide ? fixes::ImportationAnnulee : annulee, import.raison);
         return SortieErreur;
     }
-
-    Debit debit;
-    if (const std::string raison =
-            PreparerDebitImporte(debit, std::move(import.liste), contexte.reglages.Options);
-        !raison.empty()) {
-        Plainte(erreurs, a->liste, annulee, raison);
-        return SortieErreur;
-    }
     // The modification that completes an import, confirmed with nothing ticked.
-    debit.MargesJob.MargeLongueur = 0;
-    debit.MargesJob.MargeLargeur = 0;
-    CalculerPlan(debit, contexte);
+    ouvert.AnnulerMarges();
+    ouvert.Recalculer();
 
-    if (const std::string raison = EnregistrerDebit(a->sortie, debit); !raison.empty()) {
+    if (const std::string raison = ouvert.EnregistrerDans(a->sortie); !raison.empty()) {
         Plainte(erreurs, a->sortie, "Enregistrement impossible", raison);
         return SortieErreur;
     }
-    EcrirePanneauxProposes(sortie, debit, contexte.reglages.Essences);
-    EcrireRecapitulatif(sortie, debit, contexte);
+    EcrirePanneauxProposes(sortie, ouvert.Job(), reglages.Essences);
+    EcrireRecapitulatif(sortie, ouvert);
     return SortieReussie;
 }
 
@@ -137,10 +122,11 @@ int CommandeExport(const Arguments& arguments, std::ostream& sortie, std::ostrea
     Debit debit;
     if (!LireDebitCli(arguments[0], debit, erreurs))
         return SortieErreur;
-    const ContexteCli contexte = LireContexte();
+    const DebitOuvert contexte = LireContexte();
+    const Reglages& reglages = contexte.Parametres();
     const std::string octets =
-        Exporter(*format, debit, contexte.reglages.Essences, contexte.reglages.UniteJob.Facteur,
-                 EntetesDepuisTable(contexte.textes), contexte.separateur);
+        Exporter(*format, debit, reglages.Essences, reglages.UniteJob.Facteur,
+                 EntetesDepuisTable(contexte.Libelles()), contexte.Separateur());
     if (const std::string raison = EcrireFichier(cible, octets); !raison.empty()) {
         Plainte(erreurs, cible, "Exportation impossible", raison);
         return SortieErreur;

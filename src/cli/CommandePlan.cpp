@@ -214,8 +214,9 @@ void EcrirePanneauTexte(std::ostream& sortie, const Debit& debit,
 }
 
 // The plan for a person to read.
-void EcrirePlanTexte(std::ostream& sortie, const Debit& debit, const ContexteCli& contexte) {
-    const std::vector<std::string>& essences = contexte.reglages.Essences;
+void EcrirePlanTexte(std::ostream& sortie, const DebitOuvert& ouvert) {
+    const Debit& debit = ouvert.Job();
+    const std::vector<std::string>& essences = ouvert.Parametres().Essences;
     const Marges& m = debit.MargesJob;
     sortie << (debit.TypeDebit == DebitSimple ? "Débit simple" : "Débit complexe")
            << ", trait de scie " << Cote(debit.TraitScie) << " mm, marges " << Cote(m.MargeLongueur)
@@ -226,7 +227,7 @@ void EcrirePlanTexte(std::ostream& sortie, const Debit& debit, const ContexteCli
     sortie << "\nVitrages non placés :" << (debit.NonPlacees.empty() ? " aucun" : "") << '\n';
     for (int32_t numero : debit.NonPlacees)
         sortie << "    " << NomNonPlacee(debit, numero) << '\n';
-    EcrireRecapitulatif(sortie, debit, contexte);
+    EcrireRecapitulatif(sortie, ouvert);
 }
 
 int Usage(std::ostream& erreurs) {
@@ -253,15 +254,13 @@ int CommandePlan(const Arguments& arguments, std::ostream& sortie, std::ostream&
     }
     if (fichiers.size() != 1)
         return Usage(erreurs);
-    Debit debit;
-    if (!LireDebitCli(fichiers[0], debit, erreurs))
+    DebitOuvert ouvert = LireContexte(*optimisation);
+    if (!OuvrirDebitCli(fichiers[0], ouvert, erreurs))
         return SortieErreur;
-    const ContexteCli contexte = LireContexte(*optimisation);
-    CalculerPlan(debit, contexte);
     if (json)
-        EcrirePlanJson(sortie, debit, contexte.reglages.Optimisation);
+        EcrirePlanJson(sortie, ouvert.Job(), ouvert.Parametres().Optimisation);
     else
-        EcrirePlanTexte(sortie, debit, contexte);
+        EcrirePlanTexte(sortie, ouvert);
     return SortieReussie;
 }
 

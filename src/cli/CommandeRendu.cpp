@@ -23,24 +23,22 @@ void FiltrerMessages(QtMsgType type, const QMessageLogContext& contexte, const Q
     qt_message_output(type, contexte, texte);
 }
 
-enum class Vue { Panneaux, Pieces, Fiche, Recapitulatif };
-
 struct ArgumentsRendu {
     std::string debit;
     std::filesystem::path sortie;
-    Vue vue = Vue::Panneaux;
+    Vue vue = VuePanneaux;
     Commande commande = Commande::BarreOutils;
 };
 
 std::optional<Vue> VueNommee(std::string_view nom) {
     if (nom == "sheets")
-        return Vue::Panneaux;
+        return VuePanneaux;
     if (nom == "pieces")
-        return Vue::Pieces;
+        return VuePieces;
     if (nom == "list")
-        return Vue::Fiche;
+        return VueFiche;
     if (nom == "recap")
-        return Vue::Recapitulatif;
+        return VueRecapitulatif;
     return std::nullopt;
 }
 
@@ -73,21 +71,9 @@ std::optional<ArgumentsRendu> LireArguments(const Arguments& arguments) {
     return a;
 }
 
-bool Imprimer(Imprimante& imprimante, const ArgumentsRendu& a, const Debit& debit,
-              const ContexteCli& contexte) {
-    const auto& essences = contexte.reglages.Essences;
-    const ReglagesDessin dessin = contexte.Dessin();
-    switch (a.vue) {
-    case Vue::Panneaux:
-        return ImprimerPanneaux(imprimante, debit, essences, dessin);
-    case Vue::Pieces:
-        return ImprimerPieces(imprimante, debit, essences, dessin, a.commande);
-    case Vue::Fiche:
-        return ImprimerFiche(imprimante, debit, essences, dessin, a.commande);
-    case Vue::Recapitulatif:
-        return ImprimerRecapitulatif(imprimante, debit.Metrages, dessin);
-    }
-    return false;
+bool Imprimer(Imprimante& imprimante, const ArgumentsRendu& a, const DebitOuvert& ouvert) {
+    return ImprimerVue(imprimante, a.vue, ouvert.Job(), ouvert.Parametres().Essences,
+                       ouvert.Dessin(), a.commande);
 }
 
 } // namespace
@@ -102,8 +88,8 @@ int CommandeRendu(const Arguments& arguments, std::ostream& sortie, std::ostream
         erreurs << "usage: tavelune-cli " << UsageRendu << '\n';
         return SortieErreur;
     }
-    Debit debit;
-    if (!LireDebitCli(a->debit, debit, erreurs))
+    DebitOuvert ouvert = LireContexte(*optimisation);
+    if (!OuvrirDebitCli(a->debit, ouvert, erreurs))
         return SortieErreur;
 
     // Fonts and painting need a GUI application; no display is needed.
@@ -115,19 +101,16 @@ int CommandeRendu(const Arguments& arguments, std::ostream& sortie, std::ostream
     char* argv[] = {nom, nullptr};
     QGuiApplication application(argc, argv);
 
-    const ContexteCli contexte = LireContexte(*optimisation);
-    CalculerPlan(debit, contexte);
-
     std::string raison;
     int pages = 0;
     if (EstPng(a->sortie)) {
         ImprimantePng png(std::filesystem::path(a->sortie).replace_extension());
-        if (!Imprimer(png, *a, debit, contexte))
+        if (!Imprimer(png, *a, ouvert))
             raison = png.Erreur();
         pages = png.Pages();
     } else {
         ImprimantePdf pdf(a->sortie);
-        if (!Imprimer(pdf, *a, debit, contexte))
+        if (!Imprimer(pdf, *a, ouvert))
             raison = pdf.Erreur();
     }
     if (!raison.empty()) {

@@ -2,7 +2,6 @@
 
 #include "documents/FichierDebit.h"
 #include "documents/FichiersReglages.h"
-#include "engine/Optimisation.h"
 #include "platform/Locale.h"
 #include "strings/TextesFixes.h"
 #include "view/Recapitulatif.h"
@@ -39,6 +38,14 @@ bool LireDrapeau(std::string_view drapeau, const std::string& valeur,
     return false;
 }
 
+// Whether the job file was read; if not, its line on 'erreurs'.
+bool Lu(const std::string& chemin, const std::string& raison, std::ostream& erreurs) {
+    if (raison.empty())
+        return true;
+    Plainte(erreurs, chemin, fixes::ErreurOuverture, raison);
+    return false;
+}
+
 } // namespace
 
 std::optional<DrapeauxOptimisation> ExtraireOptimisation(Arguments& arguments,
@@ -62,23 +69,16 @@ std::optional<DrapeauxOptimisation> ExtraireOptimisation(Arguments& arguments,
     return drapeaux;
 }
 
-ContexteCli LireContexte(const DrapeauxOptimisation& drapeaux) {
+DebitOuvert LireContexte(const DrapeauxOptimisation& drapeaux) {
     Reglages reglages = LireReglages(std::filesystem::current_path());
     reglages.Optimisation.Mode = drapeaux.mode.value_or(reglages.Optimisation.Mode);
     reglages.Optimisation.Budget = drapeaux.budget.value_or(reglages.Optimisation.Budget);
-    const Textes textes(reglages.BaseLangue);
-    return {std::move(reglages), textes, SeparateurDecimal()};
+    return DebitOuvert(std::move(reglages), SeparateurDecimal());
 }
 
-void CalculerPlan(Debit& debit, const ContexteCli& contexte) {
-    Optimisation(debit, contexte.reglages.Optimisation);
-    CalculerRecapitulatif(debit.Metrages, debit.Panneaux, contexte.reglages.Essences,
-                          debit.TypeDebit, contexte.Dessin());
-}
-
-void EcrireRecapitulatif(std::ostream& sortie, const Debit& debit, const ContexteCli& contexte) {
-    const ReglagesDessin dessin = contexte.Dessin();
-    for (const METRAGE& m : debit.Metrages) {
+void EcrireRecapitulatif(std::ostream& sortie, const DebitOuvert& ouvert) {
+    const ReglagesDessin dessin = ouvert.Dessin();
+    for (const METRAGE& m : ouvert.Job().Metrages) {
         sortie << '\n' << m.Libelle << '\n';
         for (const std::string& ligne : ChiffresRecapitulatif(m, dessin))
             sortie << "  " << ligne << '\n';
@@ -94,11 +94,11 @@ void Plainte(std::ostream& erreurs, const std::string& fichier, std::string_view
 }
 
 bool LireDebitCli(const std::string& chemin, Debit& debit, std::ostream& erreurs) {
-    const std::string raison = OuvrirDebit(chemin, debit);
-    if (raison.empty())
-        return true;
-    Plainte(erreurs, chemin, fixes::ErreurOuverture, raison);
-    return false;
+    return Lu(chemin, OuvrirDebit(chemin, debit), erreurs);
+}
+
+bool OuvrirDebitCli(const std::string& chemin, DebitOuvert& ouvert, std::ostream& erreurs) {
+    return Lu(chemin, ouvert.Ouvrir(chemin), erreurs);
 }
 
 } // namespace tavelune

@@ -1,27 +1,18 @@
-// What the commands share: the settings of the current directory as the desktop
-// program reads them, the optimisation flags over them, the string table, the
-// decimal separator, and the reading of a job with its one-line complaint.
+// What the commands share: the open job with the settings of the current
+// directory as the desktop program reads them, the optimisation flags over
+// them, and the reading of a job with its one-line complaint.
 #pragma once
 
 #include "cli/Commandes.h"
 #include "model/Modele.h"
 #include "model/Reglages.h"
-#include "strings/TableTextes.h"
-#include "view/Reglages.h"
+#include "session/DebitOuvert.h"
 
 #include <optional>
 #include <ostream>
 #include <string>
 
 namespace tavelune {
-
-struct ContexteCli {
-    Reglages reglages;
-    Textes textes;
-    char separateur;
-
-    ReglagesDessin Dessin() const { return ReglagesPourDessin(reglages, textes, separateur); }
-};
 
 // --mode standard|qualite and --budget SECONDS: each set one replaces that value
 // of the settings file.
@@ -36,18 +27,17 @@ struct DrapeauxOptimisation {
 std::optional<DrapeauxOptimisation> ExtraireOptimisation(Arguments& arguments,
                                                          std::ostream& erreurs);
 
-ContexteCli LireContexte(const DrapeauxOptimisation& drapeaux = {});
-
-// The plan of the job, optimised as the context chooses, and its summary, as
-// every job construction ends.
-void CalculerPlan(Debit& debit, const ContexteCli& contexte);
+// No job yet, with the settings of the current directory and the flags over them.
+DebitOuvert LireContexte(const DrapeauxOptimisation& drapeaux = {});
 
 // The summary lines as the sheet characteristics window words them.
-void EcrireRecapitulatif(std::ostream& sortie, const Debit& debit, const ContexteCli& contexte);
+void EcrireRecapitulatif(std::ostream& sortie, const DebitOuvert& ouvert);
 
 // Reads the job file into 'debit'; on failure writes one line naming the file
 // and the reason to 'erreurs' and returns false, leaving 'debit' untouched.
 bool LireDebitCli(const std::string& chemin, Debit& debit, std::ostream& erreurs);
+// The same, the job then planned as the settings choose.
+bool OuvrirDebitCli(const std::string& chemin, DebitOuvert& ouvert, std::ostream& erreurs);
 
 // One line on 'erreurs': the command's complaint about a file.
 void Plainte(std::ostream& erreurs, const std::string& fichier, std::string_view message,

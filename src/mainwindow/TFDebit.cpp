@@ -14,9 +14,7 @@
 #include "dialogs/TSelPanneaux.h"
 #include "dialogs/TSelPieces.h"
 #include "dialogs/TSelUnite.h"
-#include "documents/FichierDebit.h"
 #include "documents/FichiersReglages.h"
-#include "engine/Optimisation.h"
 #include "mainwindow/CanevasMesure.h"
 #include "mainwindow/ImpressionDirecte.h"
 #include "platform/Conversions.h"
@@ -28,7 +26,6 @@
 #include "strings/TextesFixes.h"
 #include "view/Fiche.h"
 #include "view/Plan.h"
-#include "view/Recapitulatif.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -116,7 +113,8 @@ private:
 
 TFDebit::TFDebit(Plateforme& plateforme, std::filesystem::path dossierReglages,
                  const QStringList& arguments)
-    : plateforme(plateforme), dossierReglages(std::move(dossierReglages)) {
+    : plateforme(plateforme), dossierReglages(std::move(dossierReglages)),
+      ouvert({}, plateforme.Separateur) {
     setObjectName(QStringLiteral("FDebit"));
     zone = new ZoneClient(*this);
     setCentralWidget(zone);
@@ -308,8 +306,7 @@ void TFDebit::showEvent(QShowEvent* evenement) {
 }
 
 void TFDebit::FormActivate() {
-    reglages = LireReglages(dossierReglages);
-    textes = Textes(reglages.BaseLangue);
+    ouvert.AdopterReglages(LireReglages(dossierReglages));
     DefinirLegendes();
     setWindowTitle(VersQt(textes.Text(0)));
     reserveImpression = ReserveImpression;
@@ -393,49 +390,35 @@ void TFDebit::Message(const std::string& texte, IconeMessage icone) {
 }
 
 void TFDebit::DefinirTitre() {
-    setWindowTitle(VersQt(TitreAvecFichier(textes.Text(0), etat.NomAffiche)));
+    setWindowTitle(VersQt(TitreAvecFichier(textes.Text(0), ouvert.Etat().NomAffiche)));
 }
 
-void TFDebit::CalculerPlan() {
-    if (reglages.Optimisation.Mode != ModeOptimisation::Qualite) {
-        Optimisation(debit);
-        return;
-    }
-    // The search may take its whole budget: it runs apart, on the entered job alone,
-    // while the window keeps showing the job as it was; the user may stop it and keep
-    // the best plan found so far.
-    Debit saisie = SaisieSeule(debit);
-    plateforme.Long.Executer(std::string(fixes::RechercheDePlan),
-                             [&](const std::atomic<bool>& arret) {
-                                 Optimisation(saisie, reglages.Optimisation, &arret);
-                             });
-    debit.Panneaux = std::move(saisie.Panneaux);
-    debit.Groupes = std::move(saisie.Groupes);
-    debit.NonPlacees = std::move(saisie.NonPlacees);
+// The quality search may take its whole budget: it runs apart while the window keeps
+// showing the job as it was; the user may stop it and keep the best plan found so far.
+DebitOuvert::LancerRecherche TFDebit::RechercheApart() {
+    return [this](const DebitOuvert::Recherche& recherche) {
+        plateforme.Long.Executer(std::string(fixes::RechercheDePlan), recherche);
+    };
+}
+
+void TFDebit::Recalculer() {
+    ouvert.Recalculer(RechercheApart());
 }
 
 bool TFDebit::OuvrirFichier(const std::string& chemin) {
     // A file that cannot be read leaves the shown job, its path and its title as they were.
-    if (!OuvrirDebit(chemin, debit).empty()) {
+    if (!ouvert.Ouvrir(chemin, RechercheApart()).empty()) {
         Message(std::string(fixes::ErreurOuverture), IconeMessage::Exclamation);
         return false;
     }
-    etat.Associer(chemin);
-    etat.JamaisEnregistre = false;
-    etat.Modifie = false;
-    etat.ImportationEnCours = false;
-    CalculerPlan();
     DefinirTitre();
     Rafraichir();
     return true;
 }
 
+// The plan was computed: the job is shown from its sheet view.
 void TFDebit::Rafraichir() {
     CalculerEchelles();
-    CalculerRecapitulatif(debit.Metrages, debit.Panneaux, reglages.Essences, debit.TypeDebit,
-                          ReglagesPourDessin());
-    PaginerFiche(debit.PiecesSaisies, debit.Pages, vue.LignesParPage);
-    etat.DebitCharge = true;
     ActiverCommandesDebit(true);
     SBtnPanneauxClick();
 }
@@ -461,46 +444,51 @@ std::optional<std::string> TFDebit::DemanderFichierDebit() {
         {{}, std::string(fixes::FiltreDebits), "deb", std::string(fixes::NomNouveauDebit), true});
 }
 
-bool TFDebit::EcrireSous(const std::string& chemin) {
-    if (!EnregistrerDebit(chemin, debit).empty()) {
-        Message(std::string(ErreurEnregistrement), IconeMessage::Exclamation);
-        return false;
-    }
-    etat.Associer(chemin);
-    etat.JamaisEnregistre = false;
-    etat.Modifie = false;
-    DefinirTitre();
-    return true;
+DebitOuvert::DemandeChemin TFDebit::DemandeFichierDebit() {
+    return [this] { return DemanderFichierDebit(); };
 }
 
-std::string TFDebit::QuestionEnregistrement() const {
-    return textes.Text(101) + std::string(fixes::AvantNomQuestion) + etat.NomAffiche +
-           std::string(fixes::ApresNomQuestion);
+// "Save the changes to the job?" with these buttons. Closing a Yes/No box answers No.
+DebitOuvert::Question TFDebit::QuestionEnregistrement(BoutonsMessage boutons) {
+    return [this, boutons] {
+        const std::string texte = textes.Text(101) + std::string(fixes::AvantNomQuestion) +
+                                  ouvert.Etat().NomAffiche + std::string(fixes::ApresNomQuestion);
+        const ReponseMessage reponse =
+            plateforme.Messages.Afficher({textes.Text(0), texte, IconeMessage::Question, boutons});
+        if (reponse == ReponseMessage::Oui)
+            return Reponse::Oui;
+        if (reponse == ReponseMessage::Non || boutons == BoutonsMessage::OuiNon)
+            return Reponse::Non;
+        return Reponse::Annuler;
+    };
+}
+
+// What the user hears of a save: the title follows the file.
+void TFDebit::SignalerEnregistrement(IssueEnregistrement issue) {
+    switch (issue) {
+    case IssueEnregistrement::Enregistre:
+        DefinirTitre();
+        break;
+    case IssueEnregistrement::Echec:
+        Message(std::string(ErreurEnregistrement), IconeMessage::Exclamation);
+        break;
+    case IssueEnregistrement::Abandonne:
+        Message(textes.Text(102), IconeMessage::Exclamation);
+        break;
+    case IssueEnregistrement::NonModifie:
+    case IssueEnregistrement::Annule:
+        break;
+    }
 }
 
 bool TFDebit::EnregistrerAvantRemplacement(const tavelune::Message& annulation) {
-    if (!etat.Modifie)
-        return true;
-    const ReponseMessage reponse =
-        plateforme.Messages.Afficher({textes.Text(0), QuestionEnregistrement(),
-                                      IconeMessage::Question, BoutonsMessage::OuiNonAnnuler});
-    const auto annuler = [&] {
+    const IssueEnregistrement issue = ouvert.EnregistrerSiModifie(
+        QuestionEnregistrement(BoutonsMessage::OuiNonAnnuler), DemandeFichierDebit());
+    SignalerEnregistrement(issue);
+    if (issue == IssueEnregistrement::Annule)
         plateforme.Messages.Afficher(annulation);
-        return false;
-    };
-    if (reponse == ReponseMessage::Non) {
-        etat.Modifie = false;
-        Message(textes.Text(102), IconeMessage::Exclamation);
-        return true;
-    }
-    if (reponse != ReponseMessage::Oui)
-        return annuler();
-    const std::optional<std::string> chemin =
-        etat.JamaisEnregistre ? DemanderFichierDebit() : etat.CheminCourant;
-    if (!chemin)
-        return annuler();
     // A job that could not be saved is not replaced.
-    return EcrireSous(*chemin);
+    return PeutEtreRemplace(issue);
 }
 
 void TFDebit::OuvrirClick() {
@@ -514,28 +502,18 @@ void TFDebit::OuvrirClick() {
 }
 
 void TFDebit::EnregistrerClick() {
-    const std::optional<std::string> chemin =
-        etat.JamaisEnregistre ? DemanderFichierDebit() : etat.CheminCourant;
-    if (chemin)
-        EcrireSous(*chemin);
+    SignalerEnregistrement(ouvert.Enregistrer(DemandeFichierDebit()));
 }
 
 void TFDebit::EnreClick() {
-    if (const std::optional<std::string> chemin = DemanderFichierDebit())
-        EcrireSous(*chemin);
+    SignalerEnregistrement(ouvert.EnregistrerSous(DemandeFichierDebit()));
 }
 
 void TFDebit::SupprimerClick() {
     if (plateforme.Messages.Afficher({textes.Text(135), textes.Text(136), IconeMessage::Question,
                                       BoutonsMessage::OuiNon}) != ReponseMessage::Oui)
         return;
-    debit.Groupes.clear();
-    debit.Panneaux.clear();
-    debit.PiecesSaisies.clear();
-    debit.Designations.clear();
-    debit.References.clear();
-    etat.DebitCharge = false;
-    etat.Modifie = false;
+    ouvert.Vider();
     ActiverNavigation(false, false);
     EdtQuantieme->setEnabled(false);
     ActiverCommandesDebit(false);
@@ -544,13 +522,8 @@ void TFDebit::SupprimerClick() {
 
 // The previous job is gone: a new, empty one that is not shown.
 void TFDebit::ViderDebit() {
-    etat.NomAffiche = std::string(fixes::NomNouveauDebit);
+    ouvert.Vider();
     setWindowTitle(VersQt(textes.Text(0)));
-    debit.PanneauxSaisis.clear();
-    debit.PiecesSaisies.clear();
-    debit.Designations.clear();
-    debit.References.clear();
-    etat.DebitCharge = false;
     ActiverCommandesDebit(false);
     zone->update();
 }
@@ -579,51 +552,12 @@ void TFDebit::SignalerReglagesNonEcrits(const std::vector<EchecEcriture>& echecs
 void TFDebit::FormClose() {
     // A settings file that cannot be written is reported; the rest of the close goes on.
     SignalerReglagesNonEcrits(EcrireReglages(dossierReglages, reglages));
-    if (etat.Modifie) {
-        const ReponseMessage reponse =
-            plateforme.Messages.Afficher({textes.Text(0), QuestionEnregistrement(),
-                                          IconeMessage::Question, BoutonsMessage::OuiNon});
-        if (reponse == ReponseMessage::Oui) {
-            const std::optional<std::string> chemin =
-                etat.JamaisEnregistre ? DemanderFichierDebit() : etat.CheminCourant;
-            if (chemin)
-                EcrireSous(*chemin);
-        } else {
-            etat.Modifie = false;
-            Message(textes.Text(102), IconeMessage::Exclamation);
-        }
-    }
+    SignalerEnregistrement(ouvert.EnregistrerSiModifie(
+        QuestionEnregistrement(BoutonsMessage::OuiNon), DemandeFichierDebit()));
     plateforme.AideEnLigne.Fermer();
 }
 
 // ---------------------------------------------------------------- views
-
-ReglagesDessin TFDebit::ReglagesPourDessin() const {
-    ReglagesDessin r;
-    MotsDessin& m = r.Mots;
-    const OptionsProgramme& o = reglages.Options;
-    m.NomPanneau = o.DesignationPanneau;
-    m.NomPiece = o.DesignationPiece;
-    m.NomPanneaux = o.DesignationPanneaux;
-    m.NomPieces = o.DesignationPieces;
-    m.Vitrage = textes.Text(46);
-    m.Epaisseur = textes.Text(45);
-    m.Nombre = textes.Text(44);
-    m.SensMotifs = textes.Text(82);
-    m.NonSpecifie = textes.Text(148);
-    m.Sens = {textes.Text(51), textes.Text(52), textes.Text(53)};
-    m.Echelle = textes.Text(66);
-    m.Reference = textes.Text(83);
-    m.Designation = textes.Text(76);
-    m.Longueur = textes.Text(41);
-    m.Largeur = textes.Text(42);
-    m.PrefixeTaux = textes.Text(149);
-    r.ModeAffichage = o.ModeAffichage;
-    r.UniteRecap = o.UniteRecap;
-    r.UniteJob = reglages.UniteJob;
-    r.Separateur = plateforme.Separateur;
-    return r;
-}
 
 int32_t TFDebit::NombreElements() const {
     switch (vue.VueCourante) {
@@ -654,7 +588,7 @@ void TFDebit::ActiverNavigation(bool premierPrecedent, bool suivantDernier) {
     BtnDernier->setEnabled(suivantDernier);
 }
 
-void TFDebit::ChoisirVue(int vueCourante) {
+void TFDebit::ChoisirVue(Vue vueCourante) {
     vue.VueCourante = vueCourante;
     // With more than one item all five are enabled, the first item being shown or not.
     const bool plusieurs = NombreElements() > 1;
@@ -749,50 +683,48 @@ void TFDebit::FormResize() {
     vue.EntetePieces = EnteteFenetrePieces(barre, h);
     vue.OrigineDessin = {20, -vue.A + 20};
     c.ModePixels();
-    if (!debit.Panneaux.empty())
-        vue.EchellePanneaux = CalculerEchelle(vue.A, vue.B, vue.EntetePanneaux, debit.Panneaux);
-    if (!debit.PiecesSaisies.empty())
-        vue.EchellePieces = CalculerEchelle(vue.A, vue.B, vue.EntetePieces, debit.PiecesSaisies);
+    CalculerEchelles();
 
     vue.LignesParPage = std::abs(zone->height() - HauteurBarre + 1) / (c.HauteurTexte() + 4);
-    PaginerFiche(debit.PiecesSaisies, debit.Pages, vue.LignesParPage);
-    if (etat.DebitCharge && vue.VueCourante == VueFiche)
+    ouvert.Paginer(vue.LignesParPage);
+    if (ouvert.Etat().DebitCharge && vue.VueCourante == VueFiche)
         SBtnFicheClick();
     zone->update();
 }
 
 void TFDebit::FormPaint() {
-    if (!etat.DebitCharge)
+    if (!ouvert.Etat().DebitCharge)
         return;
     QPainter painter(zone);
     painter.setFont(zone->font());
     CanevasQt c(painter);
     c.CouleurCrayon(Noir);
-    const ReglagesDessin r = ReglagesPourDessin();
+    const ReglagesDessin r = ouvert.Dessin();
     const TextesJob textesJob{reglages.Essences, debit.Designations, debit.References};
     const auto index = static_cast<std::size_t>(vue.IndexCourant);
-    const auto dessinerPlan = [&](const std::optional<float>& echelle, int32_t code,
+    const auto dessinerPlan = [&](const std::optional<float>& echelle, Vue vuePlan,
                                   const auto& dessiner) {
         if (!echelle)
             return;
         const int32_t taille = c.TaillePolice();
         c.TaillePolice(5);
         c.ModeDixiemes();
-        dessiner(Plan{c, vue.OrigineDessin, *echelle, debit.TypeDebit + code, textesJob, r});
+        dessiner(Plan{c, vue.OrigineDessin, *echelle, CodeDessin(vuePlan, debit.TypeDebit),
+                      textesJob, r});
         c.ModePixels();
         c.TaillePolice(taille);
     };
     switch (vue.VueCourante) {
     case VuePanneaux:
         if (index < debit.Panneaux.size())
-            dessinerPlan(vue.EchellePanneaux, VuePanneau,
+            dessinerPlan(vue.EchellePanneaux, VuePanneaux,
                          [&](const Plan& plan) { DessinerPanneau(plan, debit.Panneaux[index]); });
         break;
     case VuePieces:
         if (index < debit.PiecesSaisies.size()) {
             const TPiece& piece = debit.PiecesSaisies[index];
             const std::string* reference = Entree(debit.References, piece.Numero);
-            dessinerPlan(vue.EchellePieces, VuePiece, [&](const Plan& plan) {
+            dessinerPlan(vue.EchellePieces, VuePieces, [&](const Plan& plan) {
                 DessinerCadre(plan, piece, reference ? *reference : std::string());
             });
         }
@@ -823,18 +755,9 @@ void TFDebit::OuvrirPageWeb(const std::string& adresse) {
         Message(textes.Text(182), IconeMessage::Exclamation);
 }
 
-bool TFDebit::ImprimerVue(Imprimante& imprimante, Commande commande) {
-    const ReglagesDessin r = ReglagesPourDessin();
-    switch (vue.VueCourante) {
-    case VuePanneaux:
-        return ImprimerPanneaux(imprimante, debit, reglages.Essences, r);
-    case VuePieces:
-        return ImprimerPieces(imprimante, debit, reglages.Essences, r, commande);
-    case VueFiche:
-        return ImprimerFiche(imprimante, debit, reglages.Essences, r, commande, reserveImpression);
-    default:
-        return true;
-    }
+bool TFDebit::ImprimerVueCourante(Imprimante& imprimante, Commande commande) {
+    return ImprimerVue(imprimante, vue.VueCourante, debit, reglages.Essences, ouvert.Dessin(),
+                       commande, reserveImpression);
 }
 
 void TFDebit::ImprimerClick() {
@@ -845,14 +768,14 @@ void TFDebit::ImprimerClick() {
     if (!plateforme.Impression.Afficher(imprimante))
         return;
     ImprimerSur(imprimante, plateforme, textes,
-                [this](Imprimante& sortie) { return ImprimerVue(sortie, Commande::Menu); });
+                [this](Imprimante& sortie) { return ImprimerVueCourante(sortie, Commande::Menu); });
 }
 
 void TFDebit::BtnImpressionClick() {
     if (vue.VueCourante == AucuneVue)
         return;
     ImprimerDirectement(plateforme, textes, [this](Imprimante& sortie) {
-        return ImprimerVue(sortie, Commande::BarreOutils);
+        return ImprimerVueCourante(sortie, Commande::BarreOutils);
     });
 }
 
@@ -877,8 +800,7 @@ void TFDebit::AffichageClick() {
     o.ModeAffichage = affichage->ModeAffichage;
     o.UniteRecap = affichage->UniteRecap;
     reglages.Marques.Options = true;
-    CalculerRecapitulatif(debit.Metrages, debit.Panneaux, reglages.Essences, debit.TypeDebit,
-                          ReglagesPourDessin());
+    ouvert.RecalculerRecapitulatif();
     zone->update();
 }
 
@@ -888,7 +810,7 @@ void TFDebit::AproposdeDebitClick() {
 }
 
 void TFDebit::RecapClick() {
-    caractPanneaux->Afficher(debit.Metrages, ReglagesPourDessin());
+    caractPanneaux->Afficher(debit.Metrages, ouvert.Dessin());
     PlacerDialogue(*caractPanneaux, *this, Placement::SousHautFenetre);
     plateforme.Modal.Executer(*caractPanneaux);
 }

@@ -1,16 +1,17 @@
-// The main window: owns the open job and the program's settings, shows the job
-// in three views (result sheets, entered pieces, cutting list) and carries the
-// menu and tool bar through which every command is reached.
+// The main window: shows the open job in three views (result sheets, entered
+// pieces, cutting list) and carries the menu and tool bar through which every
+// command is reached. The job, the settings and the operations on them belong
+// to a DebitOuvert; the window adds the dialogs and the questions.
 #pragma once
 
 #include "documents/FichiersReglages.h"
-#include "mainwindow/EtatDebit.h"
 #include "model/Modele.h"
 #include "model/Reglages.h"
+#include "session/DebitOuvert.h"
 #include "strings/TableTextes.h"
 #include "view/Canvas.h"
 #include "view/Impression.h"
-#include "view/Reglages.h"
+#include "view/Vue.h"
 
 #include <QMainWindow>
 
@@ -31,6 +32,7 @@ namespace tavelune {
 struct Plateforme;
 struct Message;
 enum class IconeMessage;
+enum class BoutonsMessage;
 class TFAffichage;
 class TFApropos;
 class TFCaractPanneaux;
@@ -47,11 +49,8 @@ class TSelPanneaux;
 class TSelPieces;
 class TSelUnite;
 
-// VueCourante.
-enum Vue : int { AucuneVue = 0, VuePieces = 10, VuePanneaux = 20, VueFiche = 30 };
-
 struct EtatVue {
-    int VueCourante = AucuneVue;
+    Vue VueCourante = AucuneVue;
     int IndexCourant = 0;
     // No value while the area is too small for the list: nothing is drawn then.
     std::optional<float> EchellePanneaux;
@@ -74,9 +73,8 @@ public:
 
     const Debit& Job() const { return debit; }
     const Reglages& Parametres() const { return reglages; }
-    const EtatDebit& Etat() const { return etat; }
-    // The job flows (new job, modification, import) set the flags themselves.
-    EtatDebit& Etat() { return etat; }
+    const EtatDebit& Etat() const { return ouvert.Etat(); }
+    EtatDebit& Etat() { return ouvert.Etat(); }
     const EtatVue& Vues() const { return vue; }
 
     // Commands, named after their menu entries and buttons.
@@ -133,44 +131,48 @@ private:
     bool OuvrirFichier(const std::string& chemin);
     void Rafraichir();
     std::optional<std::string> DemanderFichierDebit();
-    bool EcrireSous(const std::string& chemin);
-    std::string QuestionEnregistrement() const;
+    DebitOuvert::DemandeChemin DemandeFichierDebit();
+    DebitOuvert::Question QuestionEnregistrement(BoutonsMessage boutons);
+    void SignalerEnregistrement(IssueEnregistrement issue);
     bool EnregistrerAvantRemplacement(const tavelune::Message& annulation);
     void ActiverCommandesDebit(bool actives);
     void DesactiverAuDemarrage();
 
     // Building and changing a job.
+    DebitOuvert::LancerRecherche RechercheApart();
     // The plan of the job, computed the way the user chose.
-    void CalculerPlan();
+    void Recalculer();
     void ViderDebit();
     void AnnulerCreation();
+    // Each entry dialog works on a copy of the job's lists, which the job takes
+    // when the dialog ends with its finish button.
     bool Saisir(DialogueSaisie& d, bool modification);
-    bool SaisirPanneaux(std::vector<Panneau_p>& panneaux, bool modification);
-    bool SaisirPieces(std::vector<TPiece>& pieces, std::vector<std::string>& designations,
-                      std::vector<std::string>& references, bool modification);
+    bool SaisirPanneaux(bool modification);
+    bool SaisirPieces(bool modification);
     void SaisirMarges(bool margesCourantes);
     void MessageImportation(const std::string& texte);
 
     // Views and navigation.
     int32_t NombreElements() const;
-    void ChoisirVue(int vueCourante);
+    void ChoisirVue(Vue vueCourante);
     void AfficherCompteur();
     void ActiverNavigation(bool premierPrecedent, bool suivantDernier);
     void CalculerEchelles();
 
     // Printing.
-    bool ImprimerVue(Imprimante& imprimante, Commande commande);
+    bool ImprimerVueCourante(Imprimante& imprimante, Commande commande);
 
     void Message(const std::string& texte, IconeMessage icone);
-    ReglagesDessin ReglagesPourDessin() const;
     void OuvrirPageWeb(const std::string& adresse);
 
     Plateforme& plateforme;
     std::filesystem::path dossierReglages;
-    Textes textes;
-    Reglages reglages;
-    Debit debit;
-    EtatDebit etat;
+    DebitOuvert ouvert;
+    // What the window and its dialogs read of the open job and the settings; the
+    // job changes only through `ouvert`.
+    const Debit& debit = ouvert.Job();
+    Reglages& reglages = ouvert.Parametres();
+    const Textes& textes = ouvert.Libelles();
     EtatVue vue;
     std::string fichierInitial;
     int32_t reserveImpression = 0; // printer pixels kept off the cutting list's page

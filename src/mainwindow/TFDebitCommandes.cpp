@@ -49,29 +49,26 @@ bool TFDebit::Saisir(DialogueSaisie& d, bool modification) {
     return d.Termine;
 }
 
-bool TFDebit::SaisirPanneaux(std::vector<Panneau_p>& panneaux, bool modification) {
+bool TFDebit::SaisirPanneaux(bool modification) {
     TSelPanneaux& d = *selPanneaux;
-    d.Entrees = {panneaux, debit.PiecesSaisies};
+    d.Entrees = {debit.PanneauxSaisis, debit.PiecesSaisies};
     d.DimPanneaux = &reglages.DimPanneaux;
     const bool termine = Saisir(d, modification);
     reglages.Marques.DimPanneaux |= d.DimensionsModifiees;
     if (termine)
-        panneaux = d.Editeur().Panneaux();
+        ouvert.AppliquerPanneaux(d.Editeur().Panneaux());
     return termine;
 }
 
-bool TFDebit::SaisirPieces(std::vector<TPiece>& pieces, std::vector<std::string>& designations,
-                           std::vector<std::string>& references, bool modification) {
+bool TFDebit::SaisirPieces(bool modification) {
     TSelPieces& d = *selPieces;
-    d.Entrees = {{pieces, designations, references}, debit.PanneauxSaisis};
+    d.Entrees = {{debit.PiecesSaisies, debit.Designations, debit.References}, debit.PanneauxSaisis};
     d.DimPieces = &reglages.DimPieces;
     const bool termine = Saisir(d, modification);
     reglages.Marques.DimPieces |= d.DimensionsModifiees;
     if (termine) {
         const ListePieces& liste = d.Editeur().Liste();
-        pieces = liste.Pieces;
-        designations = liste.Designations;
-        references = liste.References;
+        ouvert.AppliquerPieces(liste.Pieces, liste.Designations, liste.References);
     }
     return termine;
 }
@@ -90,8 +87,7 @@ void TFDebit::SaisirMarges(bool margesCourantes) {
     d->AfficherMargeCourante = margesCourantes;
     PlacerDialogue(*d, *this, Placement::HautFenetre);
     plateforme.Modal.Executer(*d);
-    debit.MargesJob = d->MargesJob;
-    debit.TraitScie = DialogueMarge::TraitScie;
+    ouvert.AppliquerMarges(d->MargesJob, DialogueMarge::TraitScie);
 }
 
 // ---------------------------------------------------------------- new job
@@ -106,40 +102,26 @@ void TFDebit::NouveauClick() {
     plateforme.Modal.Executer(*selDebit);
     if (!selDebit->OK)
         return AnnulerCreation();
-    debit.TypeDebit = selDebit->TypeDebit;
-    debit.MargesJob = selDebit->MargesJob;
-    if (!SaisirPanneaux(debit.PanneauxSaisis, false) ||
-        !SaisirPieces(debit.PiecesSaisies, debit.Designations, debit.References, false))
+    ouvert.AppliquerTypeDebit(selDebit->TypeDebit, selDebit->MargesJob);
+    if (!SaisirPanneaux(false) || !SaisirPieces(false))
         return AnnulerCreation();
 
     try {
-        if (reglages.Options.DemanderMarge) {
+        if (reglages.Options.DemanderMarge)
             SaisirMarges(false);
-        } else {
-            Marges& m = debit.MargesJob;
-            m.MargeLongueur = 0;
-            m.MargeLargeur = 0;
-            m.EcartEpaisseur = 0;
-            m.EpaisseurSuperieure = 0;
-        }
-        CalculerPlan();
+        else
+            ouvert.AnnulerMarges();
+        Recalculer();
         Rafraichir();
-        etat.JamaisEnregistre = true;
-        etat.Modifie = true;
+        ouvert.Etat().JamaisEnregistre = true;
     } catch (const std::exception&) {
         Message(textes.Text(103), IconeMessage::Exclamation);
     }
 }
 
 void TFDebit::AnnulerCreation() {
-    etat.Modifie = false;
-    etat.DebitCharge = false;
+    ouvert.Vider();
     ActiverCommandesDebit(false);
-    debit.PanneauxSaisis.clear();
-    debit.Panneaux.clear();
-    debit.PiecesSaisies.clear();
-    debit.Designations.clear();
-    debit.References.clear();
     // The sheet view, empty; its button stays up with the other job commands.
     ChoisirVue(VuePanneaux);
     Message(textes.Text(104), IconeMessage::Exclamation);
@@ -151,39 +133,19 @@ void TFDebit::ModifierClick() {
     selMod->ChbModifMarge->setEnabled(reglages.Options.DemanderMarge != 0);
     PlacerDialogue(*selMod, *this, Placement::SousHautFenetre);
     plateforme.Modal.Executer(*selMod);
-    bool panneaux = selMod->ModifPanneaux;
-    bool pieces = selMod->ModifPieces;
     const bool marge = selMod->ModifMarge;
-
-    // The dialogs work on copies: giving up one of them leaves its lists as they were.
-    if (panneaux) {
-        std::vector<Panneau_p> copie = debit.PanneauxSaisis;
-        panneaux = SaisirPanneaux(copie, true);
-        if (panneaux)
-            debit.PanneauxSaisis = std::move(copie);
-    }
-    if (pieces) {
-        std::vector<TPiece> copie = debit.PiecesSaisies;
-        std::vector<std::string> designations = debit.Designations;
-        std::vector<std::string> references = debit.References;
-        pieces = SaisirPieces(copie, designations, references, true);
-        if (pieces) {
-            debit.PiecesSaisies = std::move(copie);
-            debit.Designations = std::move(designations);
-            debit.References = std::move(references);
-        }
-    }
-    if (marge) {
+    // Giving up an entry dialog leaves its lists as they were.
+    const bool panneaux = selMod->ModifPanneaux && SaisirPanneaux(true);
+    const bool pieces = selMod->ModifPieces && SaisirPieces(true);
+    const bool importation = ouvert.Etat().ImportationEnCours;
+    if (marge)
         SaisirMarges(true);
-    } else if (etat.ImportationEnCours) {
-        debit.MargesJob.MargeLongueur = 0;
-        debit.MargesJob.MargeLargeur = 0;
-    }
-    if (!panneaux && !pieces && !marge && !etat.ImportationEnCours)
+    else if (importation)
+        ouvert.AnnulerMarges();
+    if (!panneaux && !pieces && !marge && !importation)
         return;
 
-    CalculerPlan();
-    etat.Modifie = true;
+    Recalculer();
     Rafraichir();
 }
 
@@ -210,18 +172,14 @@ void TFDebit::ImporterClick() {
         plateforme.Fichiers.Ouvrir({{}, std::string(fixes::FiltreImportation), "txt", {}, false});
     if (!chemin)
         return MessageImportation(annulee);
-    const ResultatLecture lecture = LireFichier(*chemin, TailleMaxListePieces);
-    if (!lecture.octets)
-        return MessageImportation(erreur);
-    ResultatImport resultat = LireListePieces(*lecture.octets, importation->Entetes,
-                                              importation->UniteFichier.Facteur, reglages.Essences);
-    if (resultat.issue == IssueImport::FichierVide)
+    const IssueImport issue =
+        ouvert.ImporterListe(*chemin, importation->Entetes, importation->UniteFichier.Facteur)
+            .issue;
+    if (issue == IssueImport::FichierVide)
         return MessageImportation(annulee);
-    if (resultat.issue != IssueImport::Importee)
+    if (issue != IssueImport::Importee)
         return MessageImportation(erreur);
-
-    if (!PreparerDebitImporte(debit, std::move(resultat.liste), reglages.Options).empty())
-        return MessageImportation(erreur);
+    EtatDebit& etat = ouvert.Etat();
     etat.ImportationEnCours = true;
     ModifierClick();
     etat.ImportationEnCours = false;

@@ -54,8 +54,9 @@ bool ImprimerPanneaux(Imprimante& imprimante, const Debit& debit,
     const auto s = CalculerEchelle(page.A, page.B, (4 * page.h + 290) / 2, debit.Panneaux);
     if (s) {
         const TextesJob textes{essences, debit.Designations, debit.References};
-        const Plan plan{c,       {100, -page.A + 100}, *s, debit.TypeDebit + VuePanneau, textes,
-                        reglages};
+        const Plan plan{c,      {100, -page.A + 100},
+                        *s,     CodeDessin(VuePanneaux, debit.TypeDebit),
+                        textes, reglages};
         const std::string echelle = TexteEchelle(reglages.Mots.Echelle, *s);
         for (std::size_t i = 0; i < debit.Panneaux.size(); ++i) {
             if (i > 0)
@@ -96,8 +97,9 @@ bool ImprimerPieces(Imprimante& imprimante, const Debit& debit,
             const std::string reference = commande == Commande::Menu
                                               ? LettresPiece(piece.Numero)
                                               : TexteEntree(debit.References, piece.Numero);
-            const Plan plan{c,       enHaut ? haut : bas, *s, debit.TypeDebit + VuePiece, textes,
-                            reglages};
+            const Plan plan{c,      enHaut ? haut : bas,
+                            *s,     CodeDessin(VuePieces, debit.TypeDebit),
+                            textes, reglages};
             DessinerCadre(plan, piece, reference);
         }
     }
@@ -153,6 +155,24 @@ bool ImprimerRecapitulatif(Imprimante& imprimante, const std::vector<METRAGE>& m
     c.Ligne({q, 2 * h + 18}, {q, imprimante.HauteurPage()});
     DessinerLignesRecapitulatif(c, metrages, 2 * h + 18, largeur, h, cw, reglages);
     return imprimante.FinDocument();
+}
+
+bool ImprimerVue(Imprimante& imprimante, Vue vue, const Debit& debit,
+                 const std::vector<std::string>& essences, const ReglagesDessin& reglages,
+                 Commande commande, int32_t reserve) {
+    switch (vue) {
+    case VuePanneaux:
+        return ImprimerPanneaux(imprimante, debit, essences, reglages);
+    case VuePieces:
+        return ImprimerPieces(imprimante, debit, essences, reglages, commande);
+    case VueFiche:
+        return ImprimerFiche(imprimante, debit, essences, reglages, commande, reserve);
+    case VueRecapitulatif:
+        return ImprimerRecapitulatif(imprimante, debit.Metrages, reglages);
+    case AucuneVue:
+        break;
+    }
+    return true;
 }
 
 } // namespace tavelune

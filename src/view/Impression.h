@@ -4,6 +4,7 @@
 #include "model/Modele.h"
 #include "view/Canvas.h"
 #include "view/Reglages.h"
+#include "view/Vue.h"
 
 #include <cstdint>
 #include <string>
@@ -39,5 +40,11 @@ bool ImprimerFiche(Imprimante& imprimante, const Debit& debit,
 // The summary on one page (lines that do not fit are cut off by the page).
 bool ImprimerRecapitulatif(Imprimante& imprimante, const std::vector<METRAGE>& metrages,
                            const ReglagesDessin& reglages);
+
+// What printing the view prints, the same from the window and from the batch
+// front end. No view prints nothing.
+bool ImprimerVue(Imprimante& imprimante, Vue vue, const Debit& debit,
+                 const std::vector<std::string>& essences, const ReglagesDessin& reglages,
+                 Commande commande, int32_t reserve = ReserveImpression);
 
 } // namespace tavelune

@@ -84,7 +84,7 @@ std::array<std::string, 8> LignesEntete(const Plan& plan, const Element& e,
             lignes[2] = essence ? mots.Vitrage + " : " + Minuscules(*essence) : mots.NonSpecifie;
         }
     }
-    if (plan.CodeVue >= VuePanneau) {
+    if (plan.CodeVue >= VuePanneaux) {
         lignes[3] = mots.NomPanneau + " : " + dimensions + " - " + mots.SensMotifs + " " + sens;
         return lignes;
     }

@@ -6,6 +6,7 @@
 #include "model/Modele.h"
 #include "view/Canvas.h"
 #include "view/Reglages.h"
+#include "view/Vue.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -15,16 +16,12 @@
 
 namespace tavelune {
 
-// View codes: the job type plus 10 for an entered piece, plus 20 for a result sheet.
-inline constexpr int32_t VuePiece = 10;
-inline constexpr int32_t VuePanneau = 20;
-
 // One drawing: where, at which scale (model millimetres per 0.1 mm unit), and with what texts.
 struct Plan {
     Canvas& Surface;
     Point Origine;
     float Echelle;
-    int32_t CodeVue;
+    int32_t CodeVue; // CodeDessin of VuePieces or VuePanneaux
     const TextesJob& Textes;
     const ReglagesDessin& Reglages;
 };

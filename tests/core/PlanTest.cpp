@@ -29,7 +29,7 @@ struct Banc {
     TextesJob textes{essences, designations, references};
     ReglagesDessin reglages;
 
-    Plan PlanA(float s, Point origine, int32_t code = DebitSimple + VuePanneau) {
+    Plan PlanA(float s, Point origine, int32_t code = CodeDessin(VuePanneaux, DebitSimple)) {
         return {c, origine, s, code, textes, reglages};
     }
 };
@@ -94,9 +94,9 @@ TEST(Plan, LignesDEnteteDUnDebitComplexeEtDUnePieceSaisie) {
     p.Epaisseur = 6;
     p.Sens = Vertical;
     p.Chutes.clear();
-    DessinerCadre(b.PlanA(10.0f, {20, -1000}, DebitComplexe + VuePanneau), p);
+    DessinerCadre(b.PlanA(10.0f, {20, -1000}, CodeDessin(VuePanneaux, DebitComplexe)), p);
     p.Essence = 4; // not in the list
-    DessinerCadre(b.PlanA(10.0f, {20, -1000}, DebitComplexe + VuePanneau), p);
+    DessinerCadre(b.PlanA(10.0f, {20, -1000}, CodeDessin(VuePanneaux, DebitComplexe)), p);
     EXPECT_EQ(b.c.Filtrer("texte 20,"),
               (std::vector<std::string>{
                   "texte 20,-710 Epaisseur : 6 mm", "texte 20,-670 Vitrage : float clair",
@@ -113,7 +113,7 @@ TEST(Plan, LignesDEnteteDUnDebitComplexeEtDUnePieceSaisie) {
     piece.Nb = 3;
     piece.Sens = Indifferent;
     ReinitialiserPiece(piece);
-    DessinerCadre(b.PlanA(10.0f, {20, -1000}, DebitSimple + VuePiece), piece, "a");
+    DessinerCadre(b.PlanA(10.0f, {20, -1000}, CodeDessin(VuePieces, DebitSimple)), piece, "a");
     EXPECT_EQ(c.Filtrer("texte 20,"), (std::vector<std::string>{
                                           "texte 20,-750 sens des motifs : indifférent",
                                           "texte 20,-710 Nombre : 3",

@@ -1,4 +1,4 @@
-#include "mainwindow/EtatDebit.h"
+#include "session/EtatDebit.h"
 
 #include "strings/TextesFixes.h"
 

@@ -1,4 +1,4 @@
-// What the main window knows of the open job besides its content: its file and
+// What is known of the open job besides its content: its file and
 // whether it was saved.
 #pragma once
 
@@ -10,7 +10,7 @@ namespace tavelune {
 struct EtatDebit {
     std::string CheminCourant; // empty until a file is chosen
     std::string NomAffiche;    // the name part of the path, shown in the title
-    bool DebitCharge = false;  // a job (its result) is shown
+    bool DebitCharge = false;  // a job and its plan are there to be shown
     bool JamaisEnregistre = false;
     bool Modifie = false;
     bool ImportationEnCours = false;
