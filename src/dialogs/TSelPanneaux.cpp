@@ -15,7 +15,7 @@ TSelPanneaux::TSelPanneaux(Plateforme& plateforme, const Reglages& reglages,
       panneauxMinuscule(Minuscules(reglages.Options.DesignationPanneaux)),
       piecesMinuscule(Minuscules(reglages.Options.DesignationPieces)) {
     setObjectName("TSelPanneaux");
-    setWindowTitle(VersQt(textes.Text(32) + panneauxMinuscule));
+    setWindowTitle(VersQt(textes.Text(IdTexte::SelectionDesPanneaux) + panneauxMinuscule));
     setFixedSize(367, 350);
     SansMenuSysteme(*this);
     ConnecterAide(*this, plateforme.AideEnLigne, 1020);
@@ -126,7 +126,7 @@ void TSelPanneaux::AjouterEntreeParDefaut() {
 }
 
 void TSelPanneaux::ControlerCote(QLineEdit& edit, float& courante, bool& modifiee, float maximum,
-                                 int32_t stockee, int32_t idMessage) {
+                                 int32_t stockee, IdTexte idMessage) {
     if (!edit.isModified())
         return;
     edit.setModified(false);
@@ -147,12 +147,12 @@ void TSelPanneaux::ControlerCote(QLineEdit& edit, float& courante, bool& modifie
 
 void TSelPanneaux::EdtLongueurExit() {
     ControlerCote(EdtLongueur, longueurCourante, modifie.Longueur, Options.LongueurMaxi,
-                  Entree().Longueur, 113);
+                  Entree().Longueur, IdTexte::LongueurNonValide);
 }
 
 void TSelPanneaux::EdtLargeurExit() {
     ControlerCote(EdtLargeur, largeurCourante, modifie.Largeur, Options.LargeurMaxi,
-                  Entree().Largeur, 114);
+                  Entree().Largeur, IdTexte::LargeurNonValide);
 }
 
 void TSelPanneaux::EdtNbExit() {
@@ -177,7 +177,7 @@ void TSelPanneaux::EdtEpaisseurExit() {
     // Rounded to the millimetre: 149,5 is the largest thickness kept below 150.
     const double valeur = lu ? *lu * static_cast<double>(UniteJob.Facteur) + 0.5 : 0.0;
     if (!lu || !(valeur > 0) || !(valeur <= EpaisseurMaxi)) {
-        RefuserNombre(plateforme, textes, 108);
+        RefuserNombre(plateforme, textes, IdTexte::EpaisseurNonValide);
         EdtEpaisseur.setText({});
         modifie.Epaisseur = false;
         return;
@@ -236,7 +236,7 @@ void TSelPanneaux::EdtDimensionsClicDroit() {
 // A side refused because the width would exceed the length: its box is emptied
 // and the refused value dropped, so that it is never written later.
 bool TSelPanneaux::CoteRefusee(QLineEdit& edit, float& courante, bool& modifiee, int32_t stockee,
-                               int32_t idMessage) {
+                               IdTexte idMessage) {
     RefuserValeur(plateforme, textes, textes.Text(idMessage));
     edit.setText({});
     courante = static_cast<float>(stockee);
@@ -253,14 +253,16 @@ bool TSelPanneaux::EnregistrerEntree() {
     if (modifie.Longueur) {
         const int32_t longueur = Millimetres(longueurCourante);
         if (largeur > longueur)
-            return CoteRefusee(EdtLongueur, longueurCourante, modifie.Longueur, e.Longueur, 113);
+            return CoteRefusee(EdtLongueur, longueurCourante, modifie.Longueur, e.Longueur,
+                               IdTexte::LongueurNonValide);
         e.Longueur = longueur;
         Reinitialiser(e);
         modifie.Longueur = false;
     }
     if (modifie.Largeur) {
         if (largeur > e.Longueur)
-            return CoteRefusee(EdtLargeur, largeurCourante, modifie.Largeur, e.Largeur, 114);
+            return CoteRefusee(EdtLargeur, largeurCourante, modifie.Largeur, e.Largeur,
+                               IdTexte::LargeurNonValide);
         e.Largeur = largeur;
         Reinitialiser(e);
         modifie.Largeur = false;
@@ -285,8 +287,10 @@ bool TSelPanneaux::PiecesAdmises(bool memeNouvelle) {
     for (const TPiece& piece : *PiecesSaisies) {
         if (!PieceAdmise(*PanneauxSaisis, piece, MargesJob, ModeModification)) {
             RefuserValeur(plateforme, textes,
-                          textes.Text(91) + panneauMinuscule + textes.Text(172) + piecesMinuscule +
-                              textes.Text(173) + panneauMinuscule + " !");
+                          textes.Text(IdTexte::ModificationNonValide) + panneauMinuscule +
+                              textes.Text(IdTexte::CarUneAuMoinsDes) + piecesMinuscule +
+                              textes.Text(IdTexte::NePeutPlusEtreInseree) + panneauMinuscule +
+                              " !");
             return false;
         }
     }
@@ -309,8 +313,9 @@ void TSelPanneaux::BtnPredClick() {
     if (indexCourant <= 0)
         return;
     if (modifie.Aucune() && indexCourant == Dernier() && intacte) {
-        const Message question{textes.Text(32),
-                               textes.Text(128) + panneauxMinuscule + textes.Text(171),
+        const Message question{textes.Text(IdTexte::SelectionDesPanneaux),
+                               textes.Text(IdTexte::AucuneModification) + panneauxMinuscule +
+                                   textes.Text(IdTexte::QuestionLeConserver),
                                IconeMessage::Aucune, BoutonsMessage::OuiNon};
         if (plateforme.Messages.Afficher(question) == ReponseMessage::Non) {
             PanneauxSaisis->pop_back();

@@ -72,10 +72,10 @@ private:
     void AfficherEntree();
     void AjouterEntreeParDefaut();
     void ControlerCote(QLineEdit& edit, float& courante, bool& modifiee, float maximum,
-                       int32_t stockee, int32_t idMessage);
+                       int32_t stockee, IdTexte idMessage);
     bool EnregistrerEntree();
     bool CoteRefusee(QLineEdit& edit, float& courante, bool& modifiee, int32_t stockee,
-                     int32_t idMessage);
+                     IdTexte idMessage);
     bool PiecesAdmises(bool memeNouvelle);
     Panneau_p& Entree() { return (*PanneauxSaisis)[static_cast<std::size_t>(indexCourant)]; }
     int32_t Dernier() const override { return static_cast<int32_t>(PanneauxSaisis->size()) - 1; }

@@ -16,7 +16,8 @@ TSelPieces::TSelPieces(Plateforme& plateforme, const Reglages& reglages,
       pieceMinuscule(Minuscules(reglages.Options.DesignationPiece)),
       panneauxMinuscule(Minuscules(reglages.Options.DesignationPanneaux)) {
     setObjectName("TSelPieces");
-    setWindowTitle(VersQt(textes.Text(34) + Minuscules(reglages.Options.DesignationPieces)));
+    setWindowTitle(VersQt(textes.Text(IdTexte::SelectionDesPieces) +
+                          Minuscules(reglages.Options.DesignationPieces)));
     setFixedSize(366, 349);
     SansMenuSysteme(*this);
     ConnecterAide(*this, plateforme.AideEnLigne, 1030);
@@ -42,8 +43,8 @@ void TSelPieces::ConstruireControles() {
 
     PlacerNavigation(278);
 
-    lblReference.setText(VersQt(textes.Text(83)));
-    lblDesignation.setText(VersQt(textes.Text(76)));
+    lblReference.setText(VersQt(textes.Text(IdTexte::Reference)));
+    lblDesignation.setText(VersQt(textes.Text(IdTexte::Designation)));
     for (QLabel* libelle : {&lblReference, &lblDesignation})
         libelle->adjustSize();
     PreparerControles();
@@ -136,7 +137,7 @@ void TSelPieces::AfficherPiece() {
 // type of the first sheet so that it matches the job's sheets.
 void TSelPieces::AjouterPieceNeuve(int32_t numero) {
     const Panneau_p premiere = PanneauxSaisis->empty() ? Panneau_p{} : PanneauxSaisis->front();
-    const std::string designation = textes.Text(46) + std::to_string(numero + 1);
+    const std::string designation = textes.Text(IdTexte::Vitrage) + std::to_string(numero + 1);
     const std::string reference = LettresPiece(numero);
     EdtDesignation.setText(VersQt(designation));
     EdtReference.setText(VersQt(reference));
@@ -212,8 +213,12 @@ void TSelPieces::ControlerCote(QLineEdit& edit, float& courante, bool& modifiee,
     const float maximum = longueur ? Options.LongueurMaxi : Options.LargeurMaxi;
     if (!valeur || !(*valeur > 0.5) || !(Millimetres(*valeur) <= maximum) ||
         TropGrande(Millimetres(*valeur), longueur)) {
-        const std::string texte = AvecRappelSeparateur(textes, longueur ? 113 : 114) + "\n" +
-                                  textes.Text(longueur ? 119 : 120) + panneauxMinuscule + ".";
+        const std::string texte =
+            AvecRappelSeparateur(textes, longueur ? IdTexte::LongueurNonValide
+                                                  : IdTexte::LargeurNonValide) +
+            "\n" +
+            textes.Text(longueur ? IdTexte::LongueurTropGrande : IdTexte::LargeurTropGrande) +
+            panneauxMinuscule + ".";
         RefuserValeur(plateforme, textes, texte);
         edit.setText({});
         modifiee = false;
@@ -267,8 +272,8 @@ bool TSelPieces::ControlerEpaisseur(double valeur, bool suffisante) {
         return true;
     }
     RefuserValeur(plateforme, textes,
-                  AvecRappelSeparateur(textes, 108) + "\n" + textes.Text(123) + panneauxMinuscule +
-                      ".");
+                  AvecRappelSeparateur(textes, IdTexte::EpaisseurNonValide) + "\n" +
+                      textes.Text(IdTexte::EpaisseurSansPanneau) + panneauxMinuscule + ".");
     modifie.Epaisseur = false;
     return false;
 }
@@ -399,8 +404,9 @@ void TSelPieces::EnregistrerPiece() {
 
 void TSelPieces::PieceNonValide() {
     RefuserValeur(plateforme, textes,
-                  textes.Text(124) + pieceMinuscule + textes.Text(109) + panneauxMinuscule +
-                      textes.Text(110));
+                  textes.Text(IdTexte::CaracteristiquesRequises) + pieceMinuscule +
+                      textes.Text(IdTexte::InsertionDansUnDes) + panneauxMinuscule +
+                      textes.Text(IdTexte::QueVousAvezSelectionnes));
 }
 
 // Checks the shown piece, stores it and checks that it fits an entered sheet.
@@ -443,8 +449,9 @@ void TSelPieces::BtnPredClick() {
     if (indexCourant <= 0)
         return;
     if (modifie.Aucune() && indexCourant == Dernier() && intacte) {
-        const Message question{textes.Text(34),
-                               textes.Text(125) + pieceMinuscule + textes.Text(129),
+        const Message question{textes.Text(IdTexte::SelectionDesPieces),
+                               textes.Text(IdTexte::DimensionsNonSaisies) + pieceMinuscule +
+                                   textes.Text(IdTexte::QuestionConserverEtCompleter),
                                IconeMessage::Aucune, BoutonsMessage::OuiNon};
         if (plateforme.Messages.Afficher(question) == ReponseMessage::Oui) {
             PieceNonValide();

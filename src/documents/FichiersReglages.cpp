@@ -144,7 +144,9 @@ void LireOptions(std::string_view octets, OptionsProgramme& o) {
     l.Texte(ChampDesignation, o.DesignationPieces);
     l.Octet(o.SensFil);
     l.Octet(o.DemanderMarge);
-    l.Entier(o.ModeAffichage);
+    auto mode = static_cast<int32_t>(o.ModeAffichage);
+    l.Entier(mode);
+    o.ModeAffichage = ModeCotes{mode};
     l.Entier(o.UniteRecap);
 }
 
@@ -225,7 +227,7 @@ std::string OctetsOptions(const OptionsProgramme& o) {
         EcrireChamp(out, *d, ChampDesignation);
     out += static_cast<char>(o.SensFil);
     out += static_cast<char>(o.DemanderMarge);
-    EcrireEntier(out, o.ModeAffichage);
+    EcrireEntier(out, static_cast<int32_t>(o.ModeAffichage));
     EcrireEntier(out, o.UniteRecap);
     return out;
 }
@@ -258,10 +260,10 @@ std::string OctetsDimensions(const std::vector<DIMENSIONS>& dims) {
 
 OptionsProgramme OptionsParDefaut(const Textes& textes) {
     OptionsProgramme o;
-    o.DesignationPanneau = textes.Text(74);
-    o.DesignationPanneaux = textes.Text(13);
-    o.DesignationPiece = textes.Text(75);
-    o.DesignationPieces = textes.Text(14);
+    o.DesignationPanneau = textes.Text(IdTexte::PlaqueDeVerre);
+    o.DesignationPanneaux = textes.Text(IdTexte::PlaquesDeVerre);
+    o.DesignationPiece = textes.Text(IdTexte::UnVitrage);
+    o.DesignationPieces = textes.Text(IdTexte::Vitrages);
     return o;
 }
 

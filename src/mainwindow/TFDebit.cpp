@@ -311,7 +311,7 @@ void TFDebit::FormActivate() {
     reglages = LireReglages(dossierReglages);
     textes = Textes(reglages.BaseLangue);
     DefinirLegendes();
-    setWindowTitle(VersQt(textes.Text(0)));
+    setWindowTitle(VersQt(textes.Text(IdTexte::NomProgramme)));
     reserveImpression = ReserveImpression;
     if (!fichierInitial.empty()) {
         // The job is drawn at once: take the client area's size now.
@@ -325,48 +325,50 @@ void TFDebit::FormActivate() {
 }
 
 void TFDebit::DefinirLegendes() {
-    const auto legende = [this](QAction* entree, int32_t id) {
+    const auto legende = [this](QAction* entree, IdTexte id) {
         entree->setText(VersQt(textes.Text(id)));
     };
-    Fichier->setTitle(VersQt(textes.Text(1)));
-    legende(Nouveau, 2);
-    legende(Ouvrir, 3);
-    legende(Enregistrer, 4);
-    legende(Enre, 5);
-    legende(Importer, 187);
-    legende(Exporter, 81);
-    legende(Recap, 89);
-    legende(Imprimer, 61);
-    legende(Quitter, 6);
-    Edition->setTitle(VersQt(textes.Text(68)));
-    legende(Modifier, 7);
-    legende(Supprimer, 69);
-    Options->setTitle(VersQt(textes.Text(8)));
-    legende(GestionnaireDesTypesVitrages, 9);
-    GestionnaireDesDimensions->setTitle(VersQt(textes.Text(183)));
+    Fichier->setTitle(VersQt(textes.Text(IdTexte::MenuFichier)));
+    legende(Nouveau, IdTexte::MenuNouveau);
+    legende(Ouvrir, IdTexte::MenuOuvrir);
+    legende(Enregistrer, IdTexte::MenuEnregistrer);
+    legende(Enre, IdTexte::MenuEnregistrerSous);
+    legende(Importer, IdTexte::MenuImporter);
+    legende(Exporter, IdTexte::MenuExporter);
+    legende(Recap, IdTexte::MenuRecapitulatif);
+    legende(Imprimer, IdTexte::MenuImprimer);
+    legende(Quitter, IdTexte::MenuQuitter);
+    Edition->setTitle(VersQt(textes.Text(IdTexte::MenuEdition)));
+    legende(Modifier, IdTexte::MenuModifier);
+    legende(Supprimer, IdTexte::MenuSupprimer);
+    Options->setTitle(VersQt(textes.Text(IdTexte::MenuOptions)));
+    legende(GestionnaireDesTypesVitrages, IdTexte::MenuGestionnaireVitrages);
+    GestionnaireDesDimensions->setTitle(VersQt(textes.Text(IdTexte::MenuGestionnaireDimensions)));
     const OptionsProgramme& o = reglages.Options;
-    DimensionsPieces->setText(VersQt(textes.Text(184) + Minuscules(o.DesignationPieces)));
-    DimensionsDesPanneaux->setText(VersQt(textes.Text(184) + Minuscules(o.DesignationPanneaux)));
-    legende(Unites, 10);
+    DimensionsPieces->setText(
+        VersQt(textes.Text(IdTexte::DimensionsDes) + Minuscules(o.DesignationPieces)));
+    DimensionsDesPanneaux->setText(
+        VersQt(textes.Text(IdTexte::DimensionsDes) + Minuscules(o.DesignationPanneaux)));
+    legende(Unites, IdTexte::MenuUniteMesure);
     Affichage->setText(VersQt(fixes::MenuAffichage));
-    legende(OptionsGl, 90);
+    legende(OptionsGl, IdTexte::Options);
     N11->setTitle(VersQt(fixes::MenuAide));
-    legende(AideDebit, 11);
-    legende(Guide, 100);
-    legende(Videos, 210);
-    legende(SiteInternet, 177);
-    legende(AproposdeDebit, 12);
+    legende(AideDebit, IdTexte::MenuAide);
+    legende(Guide, IdTexte::MenuGuide);
+    legende(Videos, IdTexte::MenuVideos);
+    legende(SiteInternet, IdTexte::MenuSiteInternet);
+    legende(AproposdeDebit, IdTexte::MenuApropos);
     LegendesBoutonsVues();
-    SBtnFiche->setText(VersQt(textes.Text(79)));
-    SBtnFiche->setToolTip(VersQt(textes.Text(80)));
+    SBtnFiche->setText(VersQt(textes.Text(IdTexte::Fiche)));
+    SBtnFiche->setToolTip(VersQt(textes.Text(IdTexte::FicheDeDebit)));
 }
 
 void TFDebit::LegendesBoutonsVues() {
     if (!reglages.DesignationsDuFichier) {
-        SBtnPanneaux->setText(VersQt(textes.Text(78)));
-        SBtnPanneaux->setToolTip(VersQt(textes.Text(74)));
-        SBtnPieces->setText(VersQt(textes.Text(75)));
-        SBtnPieces->setToolTip(VersQt(textes.Text(75)));
+        SBtnPanneaux->setText(VersQt(textes.Text(IdTexte::PlaquesAbrege)));
+        SBtnPanneaux->setToolTip(VersQt(textes.Text(IdTexte::PlaqueDeVerre)));
+        SBtnPieces->setText(VersQt(textes.Text(IdTexte::UnVitrage)));
+        SBtnPieces->setToolTip(VersQt(textes.Text(IdTexte::UnVitrage)));
         return;
     }
     const int cw = SBtnPanneaux->fontMetrics().averageCharWidth();
@@ -389,11 +391,12 @@ void TFDebit::DesactiverAuDemarrage() {
 // ---------------------------------------------------------------- job state
 
 void TFDebit::Message(const std::string& texte, IconeMessage icone) {
-    plateforme.Messages.Afficher({textes.Text(0), texte, icone, BoutonsMessage::Ok});
+    plateforme.Messages.Afficher(
+        {textes.Text(IdTexte::NomProgramme), texte, icone, BoutonsMessage::Ok});
 }
 
 void TFDebit::DefinirTitre() {
-    setWindowTitle(VersQt(TitreAvecFichier(textes.Text(0), etat.NomAffiche)));
+    setWindowTitle(VersQt(TitreAvecFichier(textes.Text(IdTexte::NomProgramme), etat.NomAffiche)));
 }
 
 void TFDebit::CalculerPlan() {
@@ -474,15 +477,15 @@ bool TFDebit::EcrireSous(const std::string& chemin) {
 }
 
 std::string TFDebit::QuestionEnregistrement() const {
-    return textes.Text(101) + std::string(fixes::AvantNomQuestion) + etat.NomAffiche +
-           std::string(fixes::ApresNomQuestion);
+    return textes.Text(IdTexte::QuestionEnregistrer) + std::string(fixes::AvantNomQuestion) +
+           etat.NomAffiche + std::string(fixes::ApresNomQuestion);
 }
 
 bool TFDebit::EnregistrerAvantRemplacement(const tavelune::Message& annulation) {
     if (!etat.Modifie)
         return true;
     const ReponseMessage reponse =
-        plateforme.Messages.Afficher({textes.Text(0), QuestionEnregistrement(),
+        plateforme.Messages.Afficher({textes.Text(IdTexte::NomProgramme), QuestionEnregistrement(),
                                       IconeMessage::Question, BoutonsMessage::OuiNonAnnuler});
     const auto annuler = [&] {
         plateforme.Messages.Afficher(annulation);
@@ -490,7 +493,7 @@ bool TFDebit::EnregistrerAvantRemplacement(const tavelune::Message& annulation) 
     };
     if (reponse == ReponseMessage::Non) {
         etat.Modifie = false;
-        Message(textes.Text(102), IconeMessage::Exclamation);
+        Message(textes.Text(IdTexte::DebitNonSauvegarde), IconeMessage::Exclamation);
         return true;
     }
     if (reponse != ReponseMessage::Oui)
@@ -504,8 +507,9 @@ bool TFDebit::EnregistrerAvantRemplacement(const tavelune::Message& annulation) 
 }
 
 void TFDebit::OuvrirClick() {
-    if (!EnregistrerAvantRemplacement(
-            {textes.Text(0), std::string(fixes::AnnulationOuverture), IconeMessage::Exclamation}))
+    if (!EnregistrerAvantRemplacement({textes.Text(IdTexte::NomProgramme),
+                                       std::string(fixes::AnnulationOuverture),
+                                       IconeMessage::Exclamation}))
         return;
     const std::optional<std::string> chemin =
         plateforme.Fichiers.Ouvrir({{}, std::string(fixes::FiltreDebits), "deb", {}, false});
@@ -526,8 +530,9 @@ void TFDebit::EnreClick() {
 }
 
 void TFDebit::SupprimerClick() {
-    if (plateforme.Messages.Afficher({textes.Text(135), textes.Text(136), IconeMessage::Question,
-                                      BoutonsMessage::OuiNon}) != ReponseMessage::Oui)
+    if (plateforme.Messages.Afficher(
+            {textes.Text(IdTexte::TitreSuppression), textes.Text(IdTexte::QuestionSupprimerDebit),
+             IconeMessage::Question, BoutonsMessage::OuiNon}) != ReponseMessage::Oui)
         return;
     debit.Groupes.clear();
     debit.Panneaux.clear();
@@ -545,7 +550,7 @@ void TFDebit::SupprimerClick() {
 // The previous job is gone: a new, empty one that is not shown.
 void TFDebit::ViderDebit() {
     etat.NomAffiche = std::string(fixes::NomNouveauDebit);
-    setWindowTitle(VersQt(textes.Text(0)));
+    setWindowTitle(VersQt(textes.Text(IdTexte::NomProgramme)));
     debit.PanneauxSaisis.clear();
     debit.PiecesSaisies.clear();
     debit.Designations.clear();
@@ -580,9 +585,9 @@ void TFDebit::FormClose() {
     // A settings file that cannot be written is reported; the rest of the close goes on.
     SignalerReglagesNonEcrits(EcrireReglages(dossierReglages, reglages));
     if (etat.Modifie) {
-        const ReponseMessage reponse =
-            plateforme.Messages.Afficher({textes.Text(0), QuestionEnregistrement(),
-                                          IconeMessage::Question, BoutonsMessage::OuiNon});
+        const ReponseMessage reponse = plateforme.Messages.Afficher(
+            {textes.Text(IdTexte::NomProgramme), QuestionEnregistrement(), IconeMessage::Question,
+             BoutonsMessage::OuiNon});
         if (reponse == ReponseMessage::Oui) {
             const std::optional<std::string> chemin =
                 etat.JamaisEnregistre ? DemanderFichierDebit() : etat.CheminCourant;
@@ -590,7 +595,7 @@ void TFDebit::FormClose() {
                 EcrireSous(*chemin);
         } else {
             etat.Modifie = false;
-            Message(textes.Text(102), IconeMessage::Exclamation);
+            Message(textes.Text(IdTexte::DebitNonSauvegarde), IconeMessage::Exclamation);
         }
     }
     plateforme.AideEnLigne.Fermer();
@@ -606,18 +611,19 @@ ReglagesDessin TFDebit::ReglagesPourDessin() const {
     m.NomPiece = o.DesignationPiece;
     m.NomPanneaux = o.DesignationPanneaux;
     m.NomPieces = o.DesignationPieces;
-    m.Vitrage = textes.Text(46);
-    m.Epaisseur = textes.Text(45);
-    m.Nombre = textes.Text(44);
-    m.SensMotifs = textes.Text(82);
-    m.NonSpecifie = textes.Text(148);
-    m.Sens = {textes.Text(51), textes.Text(52), textes.Text(53)};
-    m.Echelle = textes.Text(66);
-    m.Reference = textes.Text(83);
-    m.Designation = textes.Text(76);
-    m.Longueur = textes.Text(41);
-    m.Largeur = textes.Text(42);
-    m.PrefixeTaux = textes.Text(149);
+    m.Vitrage = textes.Text(IdTexte::Vitrage);
+    m.Epaisseur = textes.Text(IdTexte::Epaisseur);
+    m.Nombre = textes.Text(IdTexte::Nombre);
+    m.SensMotifs = textes.Text(IdTexte::SensDesMotifs);
+    m.NonSpecifie = textes.Text(IdTexte::NonSpecifie);
+    m.Sens = {textes.Text(IdTexte::Horizontal), textes.Text(IdTexte::Vertical),
+              textes.Text(IdTexte::Indifferent)};
+    m.Echelle = textes.Text(IdTexte::Echelle);
+    m.Reference = textes.Text(IdTexte::Reference);
+    m.Designation = textes.Text(IdTexte::Designation);
+    m.Longueur = textes.Text(IdTexte::Longueur);
+    m.Largeur = textes.Text(IdTexte::Largeur);
+    m.PrefixeTaux = textes.Text(IdTexte::TauxDeChutes);
     r.ModeAffichage = o.ModeAffichage;
     r.UniteRecap = o.UniteRecap;
     r.UniteJob = reglages.UniteJob;
@@ -820,7 +826,7 @@ void TFDebit::FormPaint() {
 
 void TFDebit::OuvrirPageWeb(const std::string& adresse) {
     if (!plateforme.Web.Ouvrir(adresse))
-        Message(textes.Text(182), IconeMessage::Exclamation);
+        Message(textes.Text(IdTexte::NavigateurIntrouvable), IconeMessage::Exclamation);
 }
 
 bool TFDebit::ImprimerVue(Imprimante& imprimante, Commande commande) {
