@@ -3,10 +3,17 @@
 #include "FixtureFenetre.h"
 
 #include "dialogs/TFImportation.h"
+#include "dialogs/TFOptions.h"
+#include "dialogs/TGestDimensions.h"
+#include "dialogs/TSelDebit.h"
+#include "dialogs/TSelMod.h"
 #include "dialogs/TSelUnite.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 
 namespace tavelune {
 namespace {
@@ -74,6 +81,32 @@ TEST_F(LibellesTest, LesUnitesProposees) {
     for (int i = 0; i < importation.CbxListeUnites->count(); ++i)
         proposees.push_back(Texte(importation.CbxListeUnites->itemText(i)));
     EXPECT_EQ(proposees, (std::vector<std::string>{"Millimètre", "Centimètre", "Pouce", "Mètre"}));
+}
+
+TEST_F(LibellesTest, LesLibellesDesDialoguesDeReglages) {
+    const Reglages reglages = ReglagesDeDepart();
+    TSelDebit selDebit(plateforme, reglages);
+    TSelMod selMod(plateforme, reglages);
+    TGestDimensions dimensions(plateforme, reglages);
+    TFOptions options(plateforme, reglages);
+    const std::pair<QString, std::string> libelles[] = {
+        {selDebit.Label1->text(), "Un débit simple est un débit qui ne porte que sur un seul "
+                                  "type\nde vitrage et une seule épaisseur de verre."},
+        {selDebit.LblMargesDiff->text(), "Marges différenciées"},
+        {selDebit.LblAide->text(), "Appuyez sur la touche F1, pour avoir une aide à chaque étape "
+                                   "de\nla création du débit."},
+        {selMod.windowTitle(), "Options des modifications"},
+        {selMod.ChbModifMarge->text(), "Modifier la marge"},
+        {dimensions.windowTitle(), "Gestionnaire des dimensions"},
+        {dimensions.LblEpaisseur.text(), "Epaisseur"},
+        {dimensions.BtnAjouter.text(), "Ajouter"},
+        {options.LblDesignationPanneaux->text(),
+         "Désignation des objets dans lesquels sont effectués les découpes"},
+        {options.LblPlurielPie->text(), "Pluriel"},
+        {options.BtnParamDefaut->text(), "Paramètres par défaut"},
+    };
+    for (const auto& [lu, attendu] : libelles)
+        EXPECT_EQ(Texte(lu), attendu);
 }
 
 } // namespace
