@@ -58,7 +58,7 @@ void BM_PanneauxEnPdf(benchmark::State& etat) {
     const Debit debit = GrandDebit(static_cast<int32_t>(etat.range(0)));
     const std::vector<std::string> essences;
     ReglagesDessin reglages;
-    reglages.ModeAffichage = DeuxCotesNettes;
+    reglages.ModeAffichage = ModeCotes::DeuxOuNettes;
     QTemporaryDir dossier;
     const std::string chemin = (dossier.path() + "/plan.pdf").toStdString();
     for (auto _ : etat) {

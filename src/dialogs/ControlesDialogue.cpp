@@ -68,7 +68,7 @@ QPixmap ImageSens(int32_t sens) {
 
 void RemplirSens(QComboBox& liste, const Textes& textes) {
     liste.clear();
-    for (const int32_t id : {51, 52, 53})
+    for (const IdTexte id : {IdTexte::Horizontal, IdTexte::Vertical, IdTexte::Indifferent})
         liste.addItem(VersQt(textes.Text(id)));
 }
 
@@ -111,16 +111,16 @@ void OrdreTabulation(std::initializer_list<QWidget*> controles) {
 }
 
 void RefuserValeur(Plateforme& plateforme, const Textes& textes, const std::string& texte) {
-    plateforme.Messages.Afficher(
-        {textes.Text(112), texte, IconeMessage::Exclamation, BoutonsMessage::Ok});
+    plateforme.Messages.Afficher({textes.Text(IdTexte::ValeurNonValide), texte,
+                                  IconeMessage::Exclamation, BoutonsMessage::Ok});
 }
 
-void RefuserNombre(Plateforme& plateforme, const Textes& textes, int32_t id) {
+void RefuserNombre(Plateforme& plateforme, const Textes& textes, IdTexte id) {
     RefuserValeur(plateforme, textes, AvecRappelSeparateur(textes, id));
 }
 
-QString LibelleEnUnite(const Textes& textes, int32_t id, const UNITE_MESURE& unite) {
-    return VersQt(textes.Text(id) + textes.Text(47) + unite.Nom);
+QString LibelleEnUnite(const Textes& textes, IdTexte id, const UNITE_MESURE& unite) {
+    return VersQt(textes.Text(id) + textes.Text(IdTexte::En) + unite.Nom);
 }
 
 QString TexteEnUnite(double millimetres, const UNITE_MESURE& unite, char separateur) {
@@ -139,7 +139,8 @@ bool ProposerEssence(BoitesMessage& messages, const Textes& textes, QComboBox& b
     const std::string nom = DepuisQt(boite.currentText());
     if (nom.empty() || TextePresent(essences, nom))
         return false;
-    const Message question{textes.Text(115), textes.Text(116), IconeMessage::Question,
+    const Message question{textes.Text(IdTexte::NouveauVitrage),
+                           textes.Text(IdTexte::QuestionAjouterVitrage), IconeMessage::Question,
                            BoutonsMessage::OuiNon};
     if (messages.Afficher(question) != ReponseMessage::Oui)
         return false;

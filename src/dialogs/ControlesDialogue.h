@@ -60,10 +60,10 @@ void OrdreTabulation(std::initializer_list<QWidget*> controles);
 void RefuserValeur(Plateforme& plateforme, const Textes& textes, const std::string& texte);
 
 // A refused number: its message, then the reminder of the decimal separator.
-void RefuserNombre(Plateforme& plateforme, const Textes& textes, int32_t id);
+void RefuserNombre(Plateforme& plateforme, const Textes& textes, IdTexte id);
 
 // A length label: the field's name, " en " and the unit's name.
-QString LibelleEnUnite(const Textes& textes, int32_t id, const UNITE_MESURE& unite);
+QString LibelleEnUnite(const Textes& textes, IdTexte id, const UNITE_MESURE& unite);
 
 // Millimetres shown in the unit.
 QString TexteEnUnite(double millimetres, const UNITE_MESURE& unite, char separateur);

@@ -12,7 +12,7 @@ DialogueSaisie::DialogueSaisie(Plateforme& plateforme, const Reglages& reglages,
     : QDialog(parent), plateforme(plateforme), gestDimensions(gestDimensions),
       textes(reglages.BaseLangue) {
     // Titled before its controls are placed, so that they come below the title.
-    GpbDebitComplexe.setTitle(VersQt(textes.Text(24)));
+    GpbDebitComplexe.setTitle(VersQt(textes.Text(IdTexte::DebitComplexe)));
 }
 
 void DialogueSaisie::PlacerDessin(int hauteur) {
@@ -52,24 +52,25 @@ void DialogueSaisie::PlacerNavigation(int xTerminer) {
 
 void DialogueSaisie::PreparerControles() {
     const ControlesNombre nombre = Nombre();
-    lblSens.setText(VersQt(textes.Text(43)));
+    lblSens.setText(VersQt(textes.Text(IdTexte::SensMotifs)));
     RemplirSens(CbxSens, textes);
-    nombre.Case.setText(VersQt(textes.Text(33)));
-    nombre.Libelle.setText(VersQt(textes.Text(44)));
-    lblEssence.setText(VersQt(textes.Text(46)));
+    nombre.Case.setText(VersQt(textes.Text(IdTexte::SaisieDuNombre)));
+    nombre.Libelle.setText(VersQt(textes.Text(IdTexte::Nombre)));
+    lblEssence.setText(VersQt(textes.Text(IdTexte::Vitrage)));
     // Typed in, so that a glass type missing from the list can be added.
     CbxEssence.setEditable(true);
     CbxEssence.setInsertPolicy(QComboBox::NoInsert);
     for (QLabel* libelle : {&lblSens, &nombre.Libelle, &lblEssence})
         libelle->adjustSize();
-    const QString bulle = VersQt(textes.Text(16));
+    const QString bulle = VersQt(textes.Text(IdTexte::BulleClicDroitDimensions));
     for (QLineEdit* edit : {&EdtLongueur, &EdtLargeur, &EdtEpaisseur})
         edit->setToolTip(bulle);
     EdtCompteur.setReadOnly(true);
     EdtCompteur.setFocusPolicy(Qt::NoFocus);
-    const std::pair<QPushButton*, int32_t> boutons[] = {{&BtnPred, 39},      {&BtnSuivant, 40},
-                                                        {&BtnAnnul, 37},     {&BtnNouveau, 77},
-                                                        {&BtnSupprimer, 60}, {&BtnTerminer, 38}};
+    const std::pair<QPushButton*, IdTexte> boutons[] = {
+        {&BtnPred, IdTexte::Precedent},      {&BtnSuivant, IdTexte::Suivant},
+        {&BtnAnnul, IdTexte::Annuler},       {&BtnNouveau, IdTexte::Nouveau},
+        {&BtnSupprimer, IdTexte::Supprimer}, {&BtnTerminer, IdTexte::Terminer}};
     for (const auto& [bouton, id] : boutons) {
         bouton->setText(VersQt(textes.Text(id)));
         bouton->setAutoDefault(false);
@@ -85,9 +86,9 @@ void DialogueSaisie::showEvent(QShowEvent* evenement) {
 
 void DialogueSaisie::LibellesUnite(const UNITE_MESURE& unite) {
     UniteJob = unite;
-    lblLongueur.setText(LibelleEnUnite(textes, 41, UniteJob));
-    lblLargeur.setText(LibelleEnUnite(textes, 42, UniteJob));
-    lblEpaisseur.setText(LibelleEnUnite(textes, 45, UniteJob));
+    lblLongueur.setText(LibelleEnUnite(textes, IdTexte::Longueur, UniteJob));
+    lblLargeur.setText(LibelleEnUnite(textes, IdTexte::Largeur, UniteJob));
+    lblEpaisseur.setText(LibelleEnUnite(textes, IdTexte::Epaisseur, UniteJob));
     for (QLabel* libelle : {&lblLongueur, &lblLargeur, &lblEpaisseur})
         libelle->adjustSize();
 }

@@ -18,7 +18,7 @@ TFAffichage::TFAffichage(const Textes& textes, QWidget* parent)
       RbtnNettesSeul(VersQt(fixes::AffichageNettesSeul), &GpbPlanCoupe), RbtnNettes(&GpbPlanCoupe),
       LblNettes(VersQt(fixes::AffichageNettes), &GpbPlanCoupe), RbtnFinies(&GpbPlanCoupe),
       LblFinies(VersQt(fixes::AffichageHorsTout), &GpbPlanCoupe),
-      BtnOk(VersQt(textes.Text(36)), this) {
+      BtnOk(VersQt(textes.Text(IdTexte::Ok)), this) {
     FermetureSeule(*this);
     setWindowTitle(VersQt(fixes::TitreAffichage));
     // About the size of the forms' usual 8-point font, for which the places below
@@ -75,23 +75,23 @@ void TFAffichage::ElargirAuTexte() {
     setFixedSize(369 + surplus, 341);
 }
 
-void TFAffichage::Preparer(int32_t modeAffichage, int32_t uniteRecap) {
+void TFAffichage::Preparer(ModeCotes modeAffichage, int32_t uniteRecap) {
     ModeAffichage = modeAffichage;
     UniteRecap = uniteRecap;
     if (QAbstractButton* choix = recap.button(UniteRecap))
         Cocher(recap, choix);
     QRadioButton* coche = nullptr;
     switch (ModeAffichage) {
-    case 0:
+    case ModeCotes::DeuxOuNettes:
         coche = &RbtnNettes;
         break;
-    case 1:
+    case ModeCotes::DeuxOuHorsTout:
         coche = &RbtnFinies;
         break;
-    case 10:
+    case ModeCotes::NettesSeules:
         coche = &RbtnNettesSeul;
         break;
-    case 20:
+    case ModeCotes::HorsToutSeules:
         coche = &RbtnFiniesSeul;
         break;
     }

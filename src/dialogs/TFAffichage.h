@@ -2,6 +2,7 @@
 // unit of the summary.
 #pragma once
 
+#include "model/Reglages.h"
 #include "strings/TableTextes.h"
 
 #include <QButtonGroup>
@@ -20,10 +21,10 @@ public:
 
     // Copies the two settings in and shows them. An unknown value leaves its
     // choice as it was (the summary) or checks no button (the mode).
-    void Preparer(int32_t modeAffichage, int32_t uniteRecap);
+    void Preparer(ModeCotes modeAffichage, int32_t uniteRecap);
 
     // The choices, taken back by the caller however the dialog was closed.
-    int32_t ModeAffichage = 20;
+    ModeCotes ModeAffichage = ModeCotes::HorsToutSeules;
     int32_t UniteRecap = 1;
 
     QGroupBox GpbRecap;
@@ -41,10 +42,10 @@ public:
 
 private:
     void GpbRecapClick();
-    void RbtnFiniesSeulClick() { ModeAffichage = 20; }
-    void RbtnNettesSeulClick() { ModeAffichage = 10; }
-    void RbtnNettesClick() { ModeAffichage = 0; }
-    void RbtnFiniesClick() { ModeAffichage = 1; }
+    void RbtnFiniesSeulClick() { ModeAffichage = ModeCotes::HorsToutSeules; }
+    void RbtnNettesSeulClick() { ModeAffichage = ModeCotes::NettesSeules; }
+    void RbtnNettesClick() { ModeAffichage = ModeCotes::DeuxOuNettes; }
+    void RbtnFiniesClick() { ModeAffichage = ModeCotes::DeuxOuHorsTout; }
     void BtnOkClick() { accept(); }
     // The places are kept; the groups and the window widen when the texts need it.
     void ElargirAuTexte();

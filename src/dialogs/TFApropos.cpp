@@ -17,10 +17,10 @@ const char* const Contact = "Atelier Tavelune, 54000 Nancy\n"
 TFApropos::TFApropos(const Textes& textes, QWidget* parent)
     : QDialog(parent), ImgIcone(this), LblProduit(QStringLiteral("Tavelune"), this),
       LblVersion("Version " + VersQt(fixes::Version), this), LblContact(VersQt(Contact), this),
-      BtnOk(VersQt(textes.Text(36)), this) {
+      BtnOk(VersQt(textes.Text(IdTexte::Ok)), this) {
     SansMenuSysteme(*this);
     // The menu caption without its accelerator mark.
-    setWindowTitle(VersQt(textes.Text(12)).remove(u'&'));
+    setWindowTitle(VersQt(textes.Text(IdTexte::MenuApropos)).remove(u'&'));
     setFixedSize(320, 170);
     ImgIcone.setPixmap(IconeFenetre().pixmap(48, 48));
     ImgIcone.setGeometry(16, 16, 48, 48);

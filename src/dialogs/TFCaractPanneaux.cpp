@@ -125,7 +125,7 @@ void TFCaractPanneaux::FormActivate() {
                            std::string(fixes::AccesRecapitulatifFin)));
     Label1->adjustSize();
     BtnImprimer->setText(VersQt(fixes::BoutonImprimer));
-    BtnQuitter->setText(VersQt(textes.Text(36)));
+    BtnQuitter->setText(VersQt(textes.Text(IdTexte::Ok)));
     AjusterSurface();
     Image->update();
 }

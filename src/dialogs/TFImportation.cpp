@@ -31,30 +31,30 @@ QPushButton* BoutonGras(QWidget* parent, const char* nom, const QRect& cadre,
 TFImportation::TFImportation(Plateforme& plateforme, const Reglages& reglages, QWidget* parent)
     : QDialog(parent) {
     const Textes textes(reglages.BaseLangue);
-    setWindowTitle(VersQt(textes.Text(188)));
+    setWindowTitle(VersQt(textes.Text(IdTexte::TitreImportation)));
     setFixedSize(391, 320);
     SansMenuSysteme(*this);
     PoliceFormulaire(*this);
 
     GroupBox = Controle<QGroupBox>(this, "GroupBox", {7, 3, 377, 212});
-    GroupBox->setTitle(VersQt(textes.Text(189)));
+    GroupBox->setTitle(VersQt(textes.Text(IdTexte::Important)));
     Label = Controle<QLabel>(GroupBox, "Label", {7, 15, 366, 193});
-    Label->setText(VersQt(textes.Text(190)));
+    Label->setText(VersQt(textes.Text(IdTexte::ExplicationImportation)));
     Label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     CbxEntetes = Controle<QCheckBox>(this, "CbxEntetes", {7, 222, 250, 17});
-    CbxEntetes->setText(VersQt(textes.Text(191)));
+    CbxEntetes->setText(VersQt(textes.Text(IdTexte::PremiereLigneEntetes)));
     CbxListeUnites = Controle<QComboBox>(this, "CbxListeUnites", {294, 246, 90, 21});
-    BtnAnnuler = BoutonGras(this, "BtnAnnuler", {7, 283, 80, 25}, textes.Text(37));
-    BtnOK = BoutonGras(this, "BtnOK", {304, 283, 80, 25}, textes.Text(36));
+    BtnAnnuler = BoutonGras(this, "BtnAnnuler", {7, 283, 80, 25}, textes.Text(IdTexte::Annuler));
+    BtnOK = BoutonGras(this, "BtnOK", {304, 283, 80, 25}, textes.Text(IdTexte::Ok));
     LblUnite = Controle<QLabel>(this, "LblUnite", {7, 249, 278, 26});
     LblUnite->setWordWrap(true);
-    LblUnite->setText(VersQt(textes.Text(212)));
+    LblUnite->setText(VersQt(textes.Text(IdTexte::UniteDuFichier)));
 
-    const std::pair<int32_t, UNITE_MESURE> proposees[] = {
-        {19, {1.0f, std::string(fixes::NomMillimetre)}},
-        {20, {10.0f, std::string(fixes::NomCentimetre)}},
-        {21, {FacteurPouce(), textes.Text(57)}},
-        {94, {1000.0f, std::string(fixes::NomMetre)}},
+    const std::pair<IdTexte, UNITE_MESURE> proposees[] = {
+        {IdTexte::Millimetre, {1.0f, std::string(fixes::NomMillimetre)}},
+        {IdTexte::Centimetre, {10.0f, std::string(fixes::NomCentimetre)}},
+        {IdTexte::Pouce, {FacteurPouce(), textes.Text(IdTexte::Pouces)}},
+        {IdTexte::Metre, {1000.0f, std::string(fixes::NomMetre)}},
     };
     for (const auto& [texte, unite] : proposees) {
         CbxListeUnites->addItem(VersQt(textes.Text(texte)));

@@ -23,8 +23,6 @@ namespace {
 
 constexpr double LongueurMaxiAdmise = 1'000'000; // mm
 constexpr std::size_t DesignationMaxi = 20;      // characters
-constexpr int32_t ErreurLongueur = 113;
-constexpr int32_t ErreurLargeur = 114;
 
 QLabel* Libelle(QWidget* parent, const char* nom, const QRect& cadre, std::string_view texte) {
     auto* libelle = Controle<QLabel>(parent, nom, cadre);
@@ -48,27 +46,30 @@ bool MarquesOptions::Une() const {
 
 TFOptions::TFOptions(Plateforme& plateforme, const Reglages& reglages, QWidget* parent)
     : QDialog(parent), plateforme(plateforme), textes(reglages.BaseLangue) {
-    setWindowTitle(VersQt(textes.Text(90)));
+    setWindowTitle(VersQt(textes.Text(IdTexte::Options)));
     setFixedSize(367, 446);
     SansMenuSysteme(*this);
     PoliceFormulaire(*this);
 
     GpBoxDesPanneaux = Controle<QGroupBox>(this, "GpBoxDesPanneaux", {7, 3, 353, 54});
-    LblDesignationPanneaux =
-        Libelle(GpBoxDesPanneaux, "LblDesignationPanneaux", {4, 8, 345, 16}, textes.Text(145));
-    LblSingulierPan =
-        Libelle(GpBoxDesPanneaux, "LblSingulierPan", {4, 29, 60, 16}, textes.Text(35));
-    LblPlurielPan = Libelle(GpBoxDesPanneaux, "LblPlurielPan", {184, 29, 56, 16}, textes.Text(174));
+    LblDesignationPanneaux = Libelle(GpBoxDesPanneaux, "LblDesignationPanneaux", {4, 8, 345, 16},
+                                     textes.Text(IdTexte::DesignationDesPanneaux));
+    LblSingulierPan = Libelle(GpBoxDesPanneaux, "LblSingulierPan", {4, 29, 60, 16},
+                              textes.Text(IdTexte::Singulier));
+    LblPlurielPan = Libelle(GpBoxDesPanneaux, "LblPlurielPan", {184, 29, 56, 16},
+                            textes.Text(IdTexte::Pluriel));
     EdtDesignationPanneau =
         Controle<QLineEdit>(GpBoxDesPanneaux, "EdtDesignationPanneau", {67, 25, 105, 21});
     EdtDesignationPanneaux =
         Controle<QLineEdit>(GpBoxDesPanneaux, "EdtDesignationPanneaux", {242, 25, 105, 21});
 
     GpBoxDesPieces = Controle<QGroupBox>(this, "GpBoxDesPieces", {7, 59, 353, 54});
-    LblDesignationPieces =
-        Libelle(GpBoxDesPieces, "LblDesignationPieces", {4, 8, 345, 16}, textes.Text(146));
-    LblSingulierPie = Libelle(GpBoxDesPieces, "LblSingulierPie", {4, 29, 60, 16}, textes.Text(35));
-    LblPlurielPie = Libelle(GpBoxDesPieces, "LblPlurielPie", {184, 29, 56, 16}, textes.Text(174));
+    LblDesignationPieces = Libelle(GpBoxDesPieces, "LblDesignationPieces", {4, 8, 345, 16},
+                                   textes.Text(IdTexte::DesignationDesPieces));
+    LblSingulierPie = Libelle(GpBoxDesPieces, "LblSingulierPie", {4, 29, 60, 16},
+                              textes.Text(IdTexte::Singulier));
+    LblPlurielPie =
+        Libelle(GpBoxDesPieces, "LblPlurielPie", {184, 29, 56, 16}, textes.Text(IdTexte::Pluriel));
     EdtDesignationPiece =
         Controle<QLineEdit>(GpBoxDesPieces, "EdtDesignationPiece", {67, 25, 105, 21});
     EdtDesignationPieces =
@@ -87,7 +88,8 @@ TFOptions::TFOptions(Plateforme& plateforme, const Reglages& reglages, QWidget* 
     EdtLargeurDefaut = Controle<QLineEdit>(GpbValDef, "EdtLargeurDefaut", {273, 39, 73, 21});
 
     ChkBoxMarge = Controle<QCheckBox>(this, "ChkBoxMarge", {7, 260, 16, 16});
-    LblMarge = Libelle(this, "LblMarge", {26, 262, 334, 26}, textes.Text(95));
+    LblMarge =
+        Libelle(this, "LblMarge", {26, 262, 334, 26}, textes.Text(IdTexte::OptionDemanderMarge));
     ChkBoxSensFil = Controle<QCheckBox>(this, "ChkBoxSensFil", {7, 286, 16, 16});
     LblSensFil = Controle<QLabel>(this, "LblSensFil", {26, 288, 334, 26});
 
@@ -107,9 +109,9 @@ TFOptions::TFOptions(Plateforme& plateforme, const Reglages& reglages, QWidget* 
     EdtBudget->setSingleStep(0.5);
 
     BtnParamDefaut = Controle<QPushButton>(this, "BtnParamDefaut", {7, 409, 136, 25});
-    BtnParamDefaut->setText(VersQt(textes.Text(175)));
+    BtnParamDefaut->setText(VersQt(textes.Text(IdTexte::ParametresParDefaut)));
     BtnOK = Controle<QPushButton>(this, "BtnOK", {279, 409, 81, 25});
-    BtnOK->setText(VersQt(textes.Text(36)));
+    BtnOK->setText(VersQt(textes.Text(IdTexte::Ok)));
     BtnOK->setDefault(true);
 
     ConnecterSortie(*EdtMaxLongueur, [this] { EdtMaxLongueurExit(); });
@@ -141,19 +143,20 @@ void TFOptions::showEvent(QShowEvent* evenement) {
 }
 
 void TFOptions::FormShow() {
-    const std::string en = textes.Text(47) + UniteJob.Nom;
-    LblMaxLongueur->setText(VersQt(textes.Text(143) + en));
-    LblMaxLargeur->setText(VersQt(textes.Text(144) + en));
+    const std::string en = textes.Text(IdTexte::En) + UniteJob.Nom;
+    LblMaxLongueur->setText(VersQt(textes.Text(IdTexte::LongueurMaximum) + en));
+    LblMaxLargeur->setText(VersQt(textes.Text(IdTexte::LargeurMaximum) + en));
     DessinerLibelles();
 }
 
 void TFOptions::DessinerLibelles() {
     const std::string panneau = Minuscules(Options.DesignationPanneau);
-    const std::string en = textes.Text(47) + UniteJob.Nom;
-    LblLongueurDefaut->setText(VersQt(textes.Text(98) + panneau + en));
-    LblLargeurDefaut->setText(VersQt(textes.Text(99) + panneau + en));
-    LblSensFil->setText(VersQt(textes.Text(96) + Minuscules(Options.DesignationPanneaux) +
-                               textes.Text(97) + Minuscules(Options.DesignationPieces) + ")"));
+    const std::string en = textes.Text(IdTexte::En) + UniteJob.Nom;
+    LblLongueurDefaut->setText(VersQt(textes.Text(IdTexte::LongueurParDefaut) + panneau + en));
+    LblLargeurDefaut->setText(VersQt(textes.Text(IdTexte::LargeurParDefaut) + panneau + en));
+    LblSensFil->setText(VersQt(
+        textes.Text(IdTexte::OptionSensMotifs) + Minuscules(Options.DesignationPanneaux) +
+        textes.Text(IdTexte::OptionSensMotifsSuite) + Minuscules(Options.DesignationPieces) + ")"));
 }
 
 void TFOptions::FormActivate() {
@@ -212,7 +215,7 @@ std::optional<float> TFOptions::LireLongueur(const QLineEdit& edit, double plafo
 
 // A refusal leaves the mark as it was: an earlier accepted change of the same
 // value must still be reported.
-void TFOptions::SortieLongueur(QLineEdit& edit, Longueur valeur, Marque marque, int32_t erreur,
+void TFOptions::SortieLongueur(QLineEdit& edit, Longueur valeur, Marque marque, IdTexte erreur,
                                double plafond, QLineEdit* editDefaut, Longueur defaut) {
     if (!edit.isModified())
         return;
@@ -233,24 +236,25 @@ void TFOptions::SortieLongueur(QLineEdit& edit, Longueur valeur, Marque marque, 
 
 void TFOptions::EdtMaxLongueurExit() {
     SortieLongueur(*EdtMaxLongueur, &OptionsProgramme::LongueurMaxi, &MarquesOptions::MaxLongueur,
-                   ErreurLongueur, LongueurMaxiAdmise, EdtLongueurDefaut,
+                   IdTexte::LongueurNonValide, LongueurMaxiAdmise, EdtLongueurDefaut,
                    &OptionsProgramme::LongueurDefaut);
 }
 
 void TFOptions::EdtMaxLargeurExit() {
     SortieLongueur(*EdtMaxLargeur, &OptionsProgramme::LargeurMaxi, &MarquesOptions::MaxLargeur,
-                   ErreurLargeur, LongueurMaxiAdmise, EdtLargeurDefaut,
+                   IdTexte::LargeurNonValide, LongueurMaxiAdmise, EdtLargeurDefaut,
                    &OptionsProgramme::LargeurDefaut);
 }
 
 void TFOptions::EdtLongueurDefautExit() {
     SortieLongueur(*EdtLongueurDefaut, &OptionsProgramme::LongueurDefaut,
-                   &MarquesOptions::LongueurDefaut, ErreurLongueur, Options.LongueurMaxi);
+                   &MarquesOptions::LongueurDefaut, IdTexte::LongueurNonValide,
+                   Options.LongueurMaxi);
 }
 
 void TFOptions::EdtLargeurDefautExit() {
     SortieLongueur(*EdtLargeurDefaut, &OptionsProgramme::LargeurDefaut,
-                   &MarquesOptions::LargeurDefaut, ErreurLargeur, Options.LargeurMaxi);
+                   &MarquesOptions::LargeurDefaut, IdTexte::LargeurNonValide, Options.LargeurMaxi);
 }
 
 void TFOptions::SortieDesignation(QLineEdit& edit, Designation valeur, Marque marque,
@@ -258,7 +262,7 @@ void TFOptions::SortieDesignation(QLineEdit& edit, Designation valeur, Marque ma
     const std::string texte = DepuisQt(edit.text());
     const std::size_t longueur = NombreCaracteres(texte);
     if (longueur < 1 || longueur > DesignationMaxi) {
-        RefuserValeur(plateforme, textes, textes.Text(17));
+        RefuserValeur(plateforme, textes, textes.Text(IdTexte::DesignationTropLongue));
         edit.setText(VersQt(Options.*valeur));
         return;
     }

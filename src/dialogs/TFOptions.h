@@ -121,7 +121,7 @@ private:
     void AfficherLongueur(QLineEdit& edit, float mm) const;
     // A typed length: stored and marked when valid (a default above a new
     // maximum comes down to it), refused with the message 'erreur' otherwise.
-    void SortieLongueur(QLineEdit& edit, Longueur valeur, Marque marque, int32_t erreur,
+    void SortieLongueur(QLineEdit& edit, Longueur valeur, Marque marque, IdTexte erreur,
                         double plafond, QLineEdit* editDefaut = nullptr, Longueur defaut = nullptr);
     // A typed designation of 1 to 20 characters; a new singular also gives the
     // plural (the singular and an s).

@@ -9,7 +9,7 @@ namespace tavelune {
 TGestDimensions::TGestDimensions(Plateforme& plateforme, const Reglages& reglages, QWidget* parent)
     : QDialog(parent), plateforme(plateforme), reglages(reglages), textes(reglages.BaseLangue) {
     setObjectName("TGestDimensions");
-    setWindowTitle(VersQt(textes.Text(186)));
+    setWindowTitle(VersQt(textes.Text(IdTexte::TitreGestionnaireDimensions)));
     setFixedSize(312, 262);
     FermetureSeule(*this);
     PoliceFormulaire(*this);
@@ -25,17 +25,17 @@ TGestDimensions::TGestDimensions(Plateforme& plateforme, const Reglages& reglage
     Placer(BtnAjouter, *this, "BtnAjouter", 7, 224);
     Placer(BtnSupprimer, *this, "BtnSupprimer", 116, 224);
     Placer(BtnOK, *this, "BtnOK", 225, 224);
-    LblLongueur.setText(VersQt(textes.Text(41)));
-    LblLargeur.setText(VersQt(textes.Text(42)));
-    LblEpaisseur.setText(VersQt(textes.Text(45)));
+    LblLongueur.setText(VersQt(textes.Text(IdTexte::Longueur)));
+    LblLargeur.setText(VersQt(textes.Text(IdTexte::Largeur)));
+    LblEpaisseur.setText(VersQt(textes.Text(IdTexte::Epaisseur)));
     for (QLabel* libelle : {&LblLongueur, &LblLargeur, &LblEpaisseur})
         libelle->adjustSize();
     for (QLineEdit* edit : {&EdtLongueur, &EdtLargeur, &EdtEpaisseur})
         edit->resize(45, 21);
     LbDimensions.resize(298, 167);
-    BtnAjouter.setText(VersQt(textes.Text(59)));
-    BtnSupprimer.setText(VersQt(textes.Text(60)));
-    BtnOK.setText(VersQt(textes.Text(36)));
+    BtnAjouter.setText(VersQt(textes.Text(IdTexte::Ajouter)));
+    BtnSupprimer.setText(VersQt(textes.Text(IdTexte::Supprimer)));
+    BtnOK.setText(VersQt(textes.Text(IdTexte::Ok)));
     for (QPushButton* bouton : {&BtnAjouter, &BtnSupprimer, &BtnOK}) {
         bouton->resize(80, 25);
         bouton->setAutoDefault(false);
@@ -147,7 +147,7 @@ void TGestDimensions::Surligner() {
     }
 }
 
-void TGestDimensions::ControlerSaisie(const Saisie& saisie, float maximum, int32_t idMessage) {
+void TGestDimensions::ControlerSaisie(const Saisie& saisie, float maximum, IdTexte idMessage) {
     if (!saisie.Edit.isModified() || saisie.Edit.text().isEmpty())
         return;
     saisie.Edit.setModified(false);
@@ -166,16 +166,17 @@ void TGestDimensions::ControlerSaisie(const Saisie& saisie, float maximum, int32
 
 void TGestDimensions::EdtLongueurExit() {
     ControlerSaisie({EdtLongueur, longueurCourante, marqueLongueur}, reglages.Options.LongueurMaxi,
-                    113);
+                    IdTexte::LongueurNonValide);
 }
 
 void TGestDimensions::EdtLargeurExit() {
     ControlerSaisie({EdtLargeur, largeurCourante, marqueLargeur}, reglages.Options.LargeurMaxi,
-                    114);
+                    IdTexte::LargeurNonValide);
 }
 
 void TGestDimensions::EdtEpaisseurExit() {
-    ControlerSaisie({EdtEpaisseur, epaisseurCourante, marqueEpaisseur}, EpaisseurMaxi, 108);
+    ControlerSaisie({EdtEpaisseur, epaisseurCourante, marqueEpaisseur}, EpaisseurMaxi,
+                    IdTexte::EpaisseurNonValide);
 }
 
 void TGestDimensions::EdtChange(const QString& texte) {
@@ -213,7 +214,7 @@ void TGestDimensions::BtnAjouterClick() {
     const int32_t longueur = Millimetres(longueurCourante);
     const int32_t largeur = Millimetres(largeurCourante);
     if (largeur > longueur) {
-        RefuserValeur(plateforme, textes, textes.Text(114));
+        RefuserValeur(plateforme, textes, textes.Text(IdTexte::LargeurNonValide));
         return;
     }
     // A simple job has no thickness to choose: its entries carry the thickness

@@ -81,7 +81,7 @@ private:
         float& Courante;
         bool& Marque;
     };
-    void ControlerSaisie(const Saisie& saisie, float maximum, int32_t idMessage);
+    void ControlerSaisie(const Saisie& saisie, float maximum, IdTexte idMessage);
     bool Affichee(const DIMENSIONS& d) const;
     QString Ligne(const DIMENSIONS& d) const;
     void Surligner();

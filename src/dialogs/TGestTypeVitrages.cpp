@@ -34,7 +34,7 @@ TGestTypeVitrages::TGestTypeVitrages(Plateforme& plateforme, const Reglages& reg
                                      QWidget* parent)
     : QDialog(parent) {
     const Textes textes(reglages.BaseLangue);
-    setWindowTitle(VersQt(textes.Text(58)));
+    setWindowTitle(VersQt(textes.Text(IdTexte::TitreGestionnaireVitrages)));
     setFixedSize(347, 273);
     SansMenuSysteme(*this);
     PoliceFormulaire(*this);
@@ -42,11 +42,11 @@ TGestTypeVitrages::TGestTypeVitrages(Plateforme& plateforme, const Reglages& reg
     EdtEssence = Controle<QLineEdit>(this, "EdtEssence", {7, 7, 334, 21});
     LbEssence = Controle<QListWidget>(this, "LbEssence", {7, 35, 333, 189});
     BtnAjouter = Controle<QPushButton>(this, "BtnAjouter", {7, 236, 89, 25});
-    BtnAjouter->setText(VersQt(textes.Text(59)));
+    BtnAjouter->setText(VersQt(textes.Text(IdTexte::Ajouter)));
     BtnSupprimer = Controle<QPushButton>(this, "BtnSupprimer", {129, 236, 89, 25});
-    BtnSupprimer->setText(VersQt(textes.Text(60)));
+    BtnSupprimer->setText(VersQt(textes.Text(IdTexte::Supprimer)));
     BtnOK = Controle<QPushButton>(this, "BtnOK", {251, 236, 89, 25});
-    BtnOK->setText(VersQt(textes.Text(36)));
+    BtnOK->setText(VersQt(textes.Text(IdTexte::Ok)));
     BtnOK->setDefault(true);
 
     connect(EdtEssence, &QLineEdit::textChanged, this, &TGestTypeVitrages::EdtEssenceChange);

@@ -24,36 +24,38 @@ QString Lignes(const std::string& premiere, const std::string& suite) {
 TSelDebit::TSelDebit(Plateforme& plateforme, const Reglages& reglages, QWidget* parent)
     : QDialog(parent) {
     const Textes textes(reglages.BaseLangue);
-    const auto texte = [&textes](int32_t id) { return VersQt(textes.Text(id)); };
-    setWindowTitle(texte(22));
+    const auto texte = [&textes](IdTexte id) { return VersQt(textes.Text(id)); };
+    setWindowTitle(texte(IdTexte::TitreSelectionTypeDebit));
     setFixedSize(351, 260);
     SansMenuSysteme(*this);
     PoliceFormulaire(*this);
 
     GpbDebitSimple = Controle<QGroupBox>(this, "GpbDebitSimple", {8, 4, 335, 66});
     RbtnDebitSimple = Controle<QRadioButton>(GpbDebitSimple, "RbtnDebitSimple", {8, 8, 200, 20});
-    RbtnDebitSimple->setText(texte(23));
+    RbtnDebitSimple->setText(texte(IdTexte::DebitSimple));
     Label1 = Controle<QLabel>(GpbDebitSimple, "Label1", {26, 28, 305, 34});
-    Label1->setText(Lignes(textes.Text(64), textes.Text(208)));
+    Label1->setText(Lignes(textes.Text(IdTexte::ExplicationDebitSimple),
+                           textes.Text(IdTexte::ExplicationDebitSimpleSuite)));
 
     GpbDebitComplexe = Controle<QGroupBox>(this, "GpbDebitComplexe", {8, 72, 335, 116});
     RbtnDebitComplexe =
         Controle<QRadioButton>(GpbDebitComplexe, "RbtnDebitComplexe", {8, 8, 200, 20});
-    RbtnDebitComplexe->setText(texte(24));
+    RbtnDebitComplexe->setText(texte(IdTexte::DebitComplexe));
     Label2 = Controle<QLabel>(GpbDebitComplexe, "Label2", {26, 28, 305, 64});
-    Label2->setText(Lignes(textes.Text(65), textes.Text(209)));
+    Label2->setText(Lignes(textes.Text(IdTexte::ExplicationDebitComplexe),
+                           textes.Text(IdTexte::ExplicationDebitComplexeSuite)));
     CBoxMargesDiff = Controle<QCheckBox>(GpbDebitComplexe, "CBoxMargesDiff", {26, 93, 16, 18});
     LblMargesDiff = Controle<QLabel>(GpbDebitComplexe, "LblMargesDiff", {46, 94, 250, 16});
-    LblMargesDiff->setText(texte(84));
+    LblMargesDiff->setText(texte(IdTexte::MargesDifferenciees));
 
     GpbAide = Controle<QGroupBox>(this, "GpbAide", {8, 190, 335, 38});
     LblAide = Controle<QLabel>(GpbAide, "LblAide", {8, 3, 322, 32});
-    LblAide->setText(texte(88));
+    LblAide->setText(texte(IdTexte::AideToucheF1));
 
     btnAnnul = Controle<QPushButton>(this, "btnAnnul", {8, 232, 80, 25});
-    btnAnnul->setText(texte(37));
+    btnAnnul->setText(texte(IdTexte::Annuler));
     btnOk = Controle<QPushButton>(this, "btnOk", {263, 232, 80, 25});
-    btnOk->setText(texte(36));
+    btnOk->setText(texte(IdTexte::Ok));
     btnOk->setDefault(true);
 
     // Each button sits in its own group: the handlers keep them exclusive.

@@ -67,7 +67,7 @@ QPixmap FigureMarge() {
 } // namespace
 
 DialogueMarge::DialogueMarge(Plateforme& plateforme, const Reglages& reglages, int largeurClient,
-                             int hauteurClient, int titre, QWidget* parent)
+                             int hauteurClient, IdTexte titre, QWidget* parent)
     : QDialog(parent), plateforme(plateforme), textes(reglages.BaseLangue) {
     setWindowTitle(VersQt(textes.Text(titre)));
     setFixedSize(largeurClient, hauteurClient);
@@ -81,12 +81,12 @@ DialogueMarge::DialogueMarge(Plateforme& plateforme, const Reglages& reglages, i
     Panel2 = Controle<QFrame>(this, "Panel2", {8, 188, largeurClient - 16, 56});
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Label1 = Controle<QLabel>(Panel2, "Label1", {6, 4, largeurClient - 28, 48});
-    Label1->setText(VersQt(textes.Text(54)));
+    Label1->setText(VersQt(textes.Text(IdTexte::ExplicationMarge)));
     ConnecterAide(*this, plateforme.AideEnLigne, RubriqueAide);
 }
 
 QString DialogueMarge::LibelleMarge() const {
-    return VersQt(textes.Text(30) + textes.Text(47) + UniteJob.Nom);
+    return VersQt(textes.Text(IdTexte::ValeurDeLaMarge) + textes.Text(IdTexte::En) + UniteJob.Nom);
 }
 
 QString DialogueMarge::TexteMarge(int32_t marge) const {
@@ -121,7 +121,7 @@ void DialogueMarge::SortieMarge(QLineEdit& boite, Cibles cibles, bool parTypeVit
         MargesJob = essai;
         return;
     }
-    RefuserNombre(plateforme, textes, 105);
+    RefuserNombre(plateforme, textes, IdTexte::MargeNonValide);
     for (const auto cible : cibles)
         MargesJob.*cible = 0;
     boite.clear();
@@ -131,8 +131,9 @@ void DialogueMarge::Terminer(
     std::initializer_list<std::pair<QLineEdit*, int32_t Marges::*>> boites) {
     const auto vide = [](const auto& b) { return b.first->text().isEmpty(); };
     if (std::all_of(boites.begin(), boites.end(), vide) &&
-        plateforme.Messages.Afficher({textes.Text(121), textes.Text(122), IconeMessage::Question,
-                                      BoutonsMessage::OuiNon}) != ReponseMessage::Oui)
+        plateforme.Messages.Afficher(
+            {textes.Text(IdTexte::MargeNonSaisie), textes.Text(IdTexte::QuestionSansMarge),
+             IconeMessage::Question, BoutonsMessage::OuiNon}) != ReponseMessage::Oui)
         return;
     for (const auto& boite : boites)
         if (vide(boite))
@@ -142,13 +143,13 @@ void DialogueMarge::Terminer(
 }
 
 TSelMarge::TSelMarge(Plateforme& plateforme, const Reglages& reglages, QWidget* parent)
-    : DialogueMarge(plateforme, reglages, 350, 336, 29, parent) {
+    : DialogueMarge(plateforme, reglages, 350, 336, IdTexte::MargeDeSecurite, parent) {
     Panel3 = Controle<QFrame>(this, "Panel3", {8, 250, 334, 40});
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     LblMarge = Controle<QLabel>(Panel3, "LblMarge", {8, 12, 220, 16});
     EdtMarge = Controle<QLineEdit>(Panel3, "EdtMarge", {240, 9, 84, 21});
     BtnOk = Controle<QPushButton>(this, "BtnOk", {135, 302, 80, 25});
-    BtnOk->setText(VersQt(textes.Text(36)));
+    BtnOk->setText(VersQt(textes.Text(IdTexte::Ok)));
     BtnOk->setDefault(true);
 
     ConnecterSortie(*EdtMarge, [this] { EdtMargeExit(); });

@@ -45,7 +45,7 @@ protected:
     using Cibles = std::initializer_list<int32_t Marges::*>;
 
     DialogueMarge(Plateforme& plateforme, const Reglages& reglages, int largeurClient,
-                  int hauteurClient, int titre, QWidget* parent);
+                  int hauteurClient, IdTexte titre, QWidget* parent);
 
     // [30] " en " unit: the caption over the margin boxes.
     QString LibelleMarge() const;

@@ -17,7 +17,7 @@ constexpr int RubriqueAide = 30;
 
 TSelMod::TSelMod(Plateforme& plateforme, const Reglages& reglages, QWidget* parent)
     : QDialog(parent), reglages(reglages), textes(reglages.BaseLangue) {
-    setWindowTitle(VersQt(textes.Text(25)));
+    setWindowTitle(VersQt(textes.Text(IdTexte::TitreOptionsModifications)));
     setFixedSize(262, 139);
     SansMenuSysteme(*this);
     PoliceFormulaire(*this);
@@ -25,9 +25,9 @@ TSelMod::TSelMod(Plateforme& plateforme, const Reglages& reglages, QWidget* pare
     ChbModifPanneaux = Controle<QCheckBox>(this, "ChbModifPanneaux", {16, 12, 238, 20});
     ChbModifPieces = Controle<QCheckBox>(this, "ChbModifPieces", {16, 40, 238, 20});
     ChbModifMarge = Controle<QCheckBox>(this, "ChbModifMarge", {16, 68, 238, 20});
-    ChbModifMarge->setText(VersQt(textes.Text(28)));
+    ChbModifMarge->setText(VersQt(textes.Text(IdTexte::ModifierLaMarge)));
     BtnOk = Controle<QPushButton>(this, "BtnOk", {91, 104, 80, 25});
-    BtnOk->setText(VersQt(textes.Text(36)));
+    BtnOk->setText(VersQt(textes.Text(IdTexte::Ok)));
     BtnOk->setDefault(true);
 
     connect(ChbModifPanneaux, &QCheckBox::clicked, this, &TSelMod::ChbModifPanneauxClick);
@@ -46,8 +46,10 @@ void TSelMod::showEvent(QShowEvent* evenement) {
 
 void TSelMod::FormActivate() {
     const OptionsProgramme& o = reglages.Options;
-    ChbModifPanneaux->setText(VersQt(textes.Text(26) + Minuscules(o.DesignationPanneaux)));
-    ChbModifPieces->setText(VersQt(textes.Text(26) + Minuscules(o.DesignationPieces)));
+    ChbModifPanneaux->setText(
+        VersQt(textes.Text(IdTexte::ModifierLes) + Minuscules(o.DesignationPanneaux)));
+    ChbModifPieces->setText(
+        VersQt(textes.Text(IdTexte::ModifierLes) + Minuscules(o.DesignationPieces)));
     ChbModifPanneaux->setChecked(true);
     ChbModifPieces->setChecked(true);
     ChbModifMarge->setChecked(false);

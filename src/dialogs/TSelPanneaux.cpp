@@ -11,7 +11,8 @@ TSelPanneaux::TSelPanneaux(Plateforme& plateforme, const Reglages& reglages,
     : DialogueSaisie(plateforme, reglages, gestDimensions, parent),
       editeur(textes, reglages.Options) {
     setObjectName("TSelPanneaux");
-    setWindowTitle(VersQt(textes.Text(32) + Minuscules(reglages.Options.DesignationPanneaux)));
+    setWindowTitle(VersQt(textes.Text(IdTexte::SelectionDesPanneaux) +
+                          Minuscules(reglages.Options.DesignationPanneaux)));
     setFixedSize(367, 350);
     SansMenuSysteme(*this);
     ConnecterAide(*this, plateforme.AideEnLigne, 1020);
@@ -183,7 +184,8 @@ void TSelPanneaux::BtnSuivantClick() {
 void TSelPanneaux::BtnPredClick() {
     bool garder = true;
     if (editeur.QuestionAvantPrecedent()) {
-        const Message question{textes.Text(32), editeur.QuestionConserver(), IconeMessage::Aucune,
+        const Message question{textes.Text(IdTexte::SelectionDesPanneaux),
+                               editeur.QuestionConserver(), IconeMessage::Aucune,
                                BoutonsMessage::OuiNon};
         garder = plateforme.Messages.Afficher(question) != ReponseMessage::Non;
     }

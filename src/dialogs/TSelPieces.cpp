@@ -11,7 +11,8 @@ TSelPieces::TSelPieces(Plateforme& plateforme, const Reglages& reglages,
     : DialogueSaisie(plateforme, reglages, gestDimensions, parent),
       editeur(textes, reglages.Options) {
     setObjectName("TSelPieces");
-    setWindowTitle(VersQt(textes.Text(34) + Minuscules(reglages.Options.DesignationPieces)));
+    setWindowTitle(VersQt(textes.Text(IdTexte::SelectionDesPieces) +
+                          Minuscules(reglages.Options.DesignationPieces)));
     setFixedSize(366, 349);
     SansMenuSysteme(*this);
     ConnecterAide(*this, plateforme.AideEnLigne, 1030);
@@ -37,8 +38,8 @@ void TSelPieces::ConstruireControles() {
 
     PlacerNavigation(278);
 
-    lblReference.setText(VersQt(textes.Text(83)));
-    lblDesignation.setText(VersQt(textes.Text(76)));
+    lblReference.setText(VersQt(textes.Text(IdTexte::Reference)));
+    lblDesignation.setText(VersQt(textes.Text(IdTexte::Designation)));
     for (QLabel* libelle : {&lblReference, &lblDesignation})
         libelle->adjustSize();
     PreparerControles();
@@ -247,7 +248,8 @@ void TSelPieces::BtnSuivantClick() {
 void TSelPieces::BtnPredClick() {
     bool retiree = false;
     if (editeur.QuestionAvantPrecedent()) {
-        const Message question{textes.Text(34), editeur.QuestionConserver(), IconeMessage::Aucune,
+        const Message question{textes.Text(IdTexte::SelectionDesPieces),
+                               editeur.QuestionConserver(), IconeMessage::Aucune,
                                BoutonsMessage::OuiNon};
         retiree = plateforme.Messages.Afficher(question) != ReponseMessage::Oui;
     }

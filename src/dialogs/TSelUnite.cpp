@@ -7,15 +7,17 @@
 namespace tavelune {
 
 TSelUnite::TSelUnite(const Textes& textes, Aide& aide, QWidget* parent)
-    : QDialog(parent), RbtnMillimetre(VersQt(textes.Text(19)), this),
-      RbtnCentimetre(VersQt(textes.Text(20)), this), RbtnPouce(VersQt(textes.Text(21)), this),
-      RbtnMetre(VersQt(textes.Text(94)), this), BtnOk(VersQt(textes.Text(36)), this),
+    : QDialog(parent), RbtnMillimetre(VersQt(textes.Text(IdTexte::Millimetre)), this),
+      RbtnCentimetre(VersQt(textes.Text(IdTexte::Centimetre)), this),
+      RbtnPouce(VersQt(textes.Text(IdTexte::Pouce)), this),
+      RbtnMetre(VersQt(textes.Text(IdTexte::Metre)), this),
+      BtnOk(VersQt(textes.Text(IdTexte::Ok)), this),
       lignes{{{&RbtnMillimetre, {1.0f, std::string(fixes::NomMillimetre)}},
               {&RbtnCentimetre, {10.0f, std::string(fixes::NomCentimetre)}},
-              {&RbtnPouce, {FacteurPouce(), textes.Text(57)}},
+              {&RbtnPouce, {FacteurPouce(), textes.Text(IdTexte::Pouces)}},
               {&RbtnMetre, {1000.0f, std::string(fixes::NomMetre)}}}} {
     SansMenuSysteme(*this);
-    setWindowTitle(VersQt(textes.Text(18)));
+    setWindowTitle(VersQt(textes.Text(IdTexte::TitreSelectionUnite)));
     setFixedSize(262, 167);
     int haut = 16;
     for (const Ligne& ligne : lignes) {

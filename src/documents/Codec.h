@@ -19,6 +19,10 @@ namespace tavelune {
 template <class T, class Record>
 concept Est = std::same_as<std::remove_const_t<T>, Record>;
 
+// An enumeration stored as a 32-bit integer; it keeps any value a file gives.
+template <class T>
+concept Enumeration32 = std::is_enum_v<T> && std::same_as<std::underlying_type_t<T>, int32_t>;
+
 // Sequential reads. Every read checks the bytes left: one that finds too few fails,
 // leaves its target alone and ends the reading, so every later read fails as well.
 class LectureOctets {
@@ -27,6 +31,13 @@ public:
     explicit LectureOctets(std::string_view octets, std::size_t position = 0);
 
     bool Entier(int32_t& v);
+    template <Enumeration32 E> bool Entier(E& v) {
+        int32_t n = 0;
+        if (!Entier(n))
+            return false;
+        v = static_cast<E>(n);
+        return true;
+    }
     bool Reel(float& v);
     bool Octet(uint8_t& v);
     // A field of largeur bytes (at least 1), see TexteDuChamp.
@@ -50,6 +61,7 @@ private:
 class EcritureOctets {
 public:
     void Entier(int32_t v);
+    template <Enumeration32 E> void Entier(E v) { Entier(static_cast<int32_t>(v)); }
     void Reel(float v);
     void Octet(uint8_t v);
     // The text in Windows-1252 (a character it lacks becomes '?'), cut to leave room

@@ -152,8 +152,10 @@ std::optional<FormatExport> FormatSelonExtension(std::string_view chemin) {
 }
 
 EntetesExport EntetesDepuisTable(const Textes& textes) {
-    const auto t = [&](int32_t id) { return textes.Text(id); };
-    return {t(83), t(76), t(44), t(41), t(42), t(45), t(46), t(148)};
+    const auto t = [&](IdTexte id) { return textes.Text(id); };
+    return {t(IdTexte::Reference), t(IdTexte::Designation), t(IdTexte::Nombre),
+            t(IdTexte::Longueur),  t(IdTexte::Largeur),     t(IdTexte::Epaisseur),
+            t(IdTexte::Vitrage),   t(IdTexte::NonSpecifie)};
 }
 
 std::string Exporter(FormatExport format, const Debit& debit,

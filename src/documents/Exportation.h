@@ -31,7 +31,7 @@ struct EntetesExport {
     std::string NonSpecifie;
 };
 
-// The headers from the string table (ids 83, 76, 44, 41, 42, 45, 46 and 148).
+// The headers from the string table.
 EntetesExport EntetesDepuisTable(const Textes& textes);
 
 // One row per entered piece, lengths in the unit of 'facteur' (mm per unit).

@@ -180,10 +180,10 @@ std::string OctetsDimensions(const std::vector<DIMENSIONS>& dims) {
 
 OptionsProgramme OptionsParDefaut(const Textes& textes) {
     OptionsProgramme o;
-    o.DesignationPanneau = textes.Text(74);
-    o.DesignationPanneaux = textes.Text(13);
-    o.DesignationPiece = textes.Text(75);
-    o.DesignationPieces = textes.Text(14);
+    o.DesignationPanneau = textes.Text(IdTexte::PlaqueDeVerre);
+    o.DesignationPanneaux = textes.Text(IdTexte::PlaquesDeVerre);
+    o.DesignationPiece = textes.Text(IdTexte::UnVitrage);
+    o.DesignationPieces = textes.Text(IdTexte::Vitrages);
     return o;
 }
 

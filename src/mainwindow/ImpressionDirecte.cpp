@@ -16,8 +16,9 @@ constexpr std::string_view NomPdf = "Debit.pdf";
 
 bool Signaler(bool reussite, Plateforme& plateforme, const Textes& textes) {
     if (!reussite)
-        plateforme.Messages.Afficher({textes.Text(0), std::string(ErreurImpression),
-                                      IconeMessage::Exclamation, BoutonsMessage::Ok});
+        plateforme.Messages.Afficher({textes.Text(IdTexte::NomProgramme),
+                                      std::string(ErreurImpression), IconeMessage::Exclamation,
+                                      BoutonsMessage::Ok});
     return reussite;
 }
 

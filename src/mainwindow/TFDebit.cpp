@@ -308,7 +308,7 @@ void TFDebit::showEvent(QShowEvent* evenement) {
 void TFDebit::FormActivate() {
     ouvert.AdopterReglages(LireReglages(dossierReglages));
     DefinirLegendes();
-    setWindowTitle(VersQt(textes.Text(0)));
+    setWindowTitle(VersQt(textes.Text(IdTexte::NomProgramme)));
     reserveImpression = ReserveImpression;
     if (!fichierInitial.empty()) {
         // The job is drawn at once: take the client area's size now.
@@ -322,48 +322,50 @@ void TFDebit::FormActivate() {
 }
 
 void TFDebit::DefinirLegendes() {
-    const auto legende = [this](QAction* entree, int32_t id) {
+    const auto legende = [this](QAction* entree, IdTexte id) {
         entree->setText(VersQt(textes.Text(id)));
     };
-    Fichier->setTitle(VersQt(textes.Text(1)));
-    legende(Nouveau, 2);
-    legende(Ouvrir, 3);
-    legende(Enregistrer, 4);
-    legende(Enre, 5);
-    legende(Importer, 187);
-    legende(Exporter, 81);
-    legende(Recap, 89);
-    legende(Imprimer, 61);
-    legende(Quitter, 6);
-    Edition->setTitle(VersQt(textes.Text(68)));
-    legende(Modifier, 7);
-    legende(Supprimer, 69);
-    Options->setTitle(VersQt(textes.Text(8)));
-    legende(GestionnaireDesTypesVitrages, 9);
-    GestionnaireDesDimensions->setTitle(VersQt(textes.Text(183)));
+    Fichier->setTitle(VersQt(textes.Text(IdTexte::MenuFichier)));
+    legende(Nouveau, IdTexte::MenuNouveau);
+    legende(Ouvrir, IdTexte::MenuOuvrir);
+    legende(Enregistrer, IdTexte::MenuEnregistrer);
+    legende(Enre, IdTexte::MenuEnregistrerSous);
+    legende(Importer, IdTexte::MenuImporter);
+    legende(Exporter, IdTexte::MenuExporter);
+    legende(Recap, IdTexte::MenuRecapitulatif);
+    legende(Imprimer, IdTexte::MenuImprimer);
+    legende(Quitter, IdTexte::MenuQuitter);
+    Edition->setTitle(VersQt(textes.Text(IdTexte::MenuEdition)));
+    legende(Modifier, IdTexte::MenuModifier);
+    legende(Supprimer, IdTexte::MenuSupprimer);
+    Options->setTitle(VersQt(textes.Text(IdTexte::MenuOptions)));
+    legende(GestionnaireDesTypesVitrages, IdTexte::MenuGestionnaireVitrages);
+    GestionnaireDesDimensions->setTitle(VersQt(textes.Text(IdTexte::MenuGestionnaireDimensions)));
     const OptionsProgramme& o = reglages.Options;
-    DimensionsPieces->setText(VersQt(textes.Text(184) + Minuscules(o.DesignationPieces)));
-    DimensionsDesPanneaux->setText(VersQt(textes.Text(184) + Minuscules(o.DesignationPanneaux)));
-    legende(Unites, 10);
+    DimensionsPieces->setText(
+        VersQt(textes.Text(IdTexte::DimensionsDes) + Minuscules(o.DesignationPieces)));
+    DimensionsDesPanneaux->setText(
+        VersQt(textes.Text(IdTexte::DimensionsDes) + Minuscules(o.DesignationPanneaux)));
+    legende(Unites, IdTexte::MenuUniteMesure);
     Affichage->setText(VersQt(fixes::MenuAffichage));
-    legende(OptionsGl, 90);
+    legende(OptionsGl, IdTexte::Options);
     N11->setTitle(VersQt(fixes::MenuAide));
-    legende(AideDebit, 11);
-    legende(Guide, 100);
-    legende(Videos, 210);
-    legende(SiteInternet, 177);
-    legende(AproposdeDebit, 12);
+    legende(AideDebit, IdTexte::MenuAide);
+    legende(Guide, IdTexte::MenuGuide);
+    legende(Videos, IdTexte::MenuVideos);
+    legende(SiteInternet, IdTexte::MenuSiteInternet);
+    legende(AproposdeDebit, IdTexte::MenuApropos);
     LegendesBoutonsVues();
-    SBtnFiche->setText(VersQt(textes.Text(79)));
-    SBtnFiche->setToolTip(VersQt(textes.Text(80)));
+    SBtnFiche->setText(VersQt(textes.Text(IdTexte::Fiche)));
+    SBtnFiche->setToolTip(VersQt(textes.Text(IdTexte::FicheDeDebit)));
 }
 
 void TFDebit::LegendesBoutonsVues() {
     if (!reglages.DesignationsDuFichier) {
-        SBtnPanneaux->setText(VersQt(textes.Text(78)));
-        SBtnPanneaux->setToolTip(VersQt(textes.Text(74)));
-        SBtnPieces->setText(VersQt(textes.Text(75)));
-        SBtnPieces->setToolTip(VersQt(textes.Text(75)));
+        SBtnPanneaux->setText(VersQt(textes.Text(IdTexte::PlaquesAbrege)));
+        SBtnPanneaux->setToolTip(VersQt(textes.Text(IdTexte::PlaqueDeVerre)));
+        SBtnPieces->setText(VersQt(textes.Text(IdTexte::UnVitrage)));
+        SBtnPieces->setToolTip(VersQt(textes.Text(IdTexte::UnVitrage)));
         return;
     }
     const int cw = SBtnPanneaux->fontMetrics().averageCharWidth();
@@ -386,11 +388,13 @@ void TFDebit::DesactiverAuDemarrage() {
 // ---------------------------------------------------------------- job state
 
 void TFDebit::Message(const std::string& texte, IconeMessage icone) {
-    plateforme.Messages.Afficher({textes.Text(0), texte, icone, BoutonsMessage::Ok});
+    plateforme.Messages.Afficher(
+        {textes.Text(IdTexte::NomProgramme), texte, icone, BoutonsMessage::Ok});
 }
 
 void TFDebit::DefinirTitre() {
-    setWindowTitle(VersQt(TitreAvecFichier(textes.Text(0), ouvert.Etat().NomAffiche)));
+    setWindowTitle(
+        VersQt(TitreAvecFichier(textes.Text(IdTexte::NomProgramme), ouvert.Etat().NomAffiche)));
 }
 
 // The quality search may take its whole budget: it runs apart while the window keeps
@@ -451,10 +455,11 @@ DebitOuvert::DemandeChemin TFDebit::DemandeFichierDebit() {
 // "Save the changes to the job?" with these buttons. Closing a Yes/No box answers No.
 DebitOuvert::Question TFDebit::QuestionEnregistrement(BoutonsMessage boutons) {
     return [this, boutons] {
-        const std::string texte = textes.Text(101) + std::string(fixes::AvantNomQuestion) +
-                                  ouvert.Etat().NomAffiche + std::string(fixes::ApresNomQuestion);
-        const ReponseMessage reponse =
-            plateforme.Messages.Afficher({textes.Text(0), texte, IconeMessage::Question, boutons});
+        const std::string texte = textes.Text(IdTexte::QuestionEnregistrer) +
+                                  std::string(fixes::AvantNomQuestion) + ouvert.Etat().NomAffiche +
+                                  std::string(fixes::ApresNomQuestion);
+        const ReponseMessage reponse = plateforme.Messages.Afficher(
+            {textes.Text(IdTexte::NomProgramme), texte, IconeMessage::Question, boutons});
         if (reponse == ReponseMessage::Oui)
             return Reponse::Oui;
         if (reponse == ReponseMessage::Non || boutons == BoutonsMessage::OuiNon)
@@ -473,7 +478,7 @@ void TFDebit::SignalerEnregistrement(IssueEnregistrement issue) {
         Message(std::string(ErreurEnregistrement), IconeMessage::Exclamation);
         break;
     case IssueEnregistrement::Abandonne:
-        Message(textes.Text(102), IconeMessage::Exclamation);
+        Message(textes.Text(IdTexte::DebitNonSauvegarde), IconeMessage::Exclamation);
         break;
     case IssueEnregistrement::NonModifie:
     case IssueEnregistrement::Annule:
@@ -492,8 +497,9 @@ bool TFDebit::EnregistrerAvantRemplacement(const tavelune::Message& annulation) 
 }
 
 void TFDebit::OuvrirClick() {
-    if (!EnregistrerAvantRemplacement(
-            {textes.Text(0), std::string(fixes::AnnulationOuverture), IconeMessage::Exclamation}))
+    if (!EnregistrerAvantRemplacement({textes.Text(IdTexte::NomProgramme),
+                                       std::string(fixes::AnnulationOuverture),
+                                       IconeMessage::Exclamation}))
         return;
     const std::optional<std::string> chemin =
         plateforme.Fichiers.Ouvrir({{}, std::string(fixes::FiltreDebits), "deb", {}, false});
@@ -510,8 +516,9 @@ void TFDebit::EnreClick() {
 }
 
 void TFDebit::SupprimerClick() {
-    if (plateforme.Messages.Afficher({textes.Text(135), textes.Text(136), IconeMessage::Question,
-                                      BoutonsMessage::OuiNon}) != ReponseMessage::Oui)
+    if (plateforme.Messages.Afficher(
+            {textes.Text(IdTexte::TitreSuppression), textes.Text(IdTexte::QuestionSupprimerDebit),
+             IconeMessage::Question, BoutonsMessage::OuiNon}) != ReponseMessage::Oui)
         return;
     ouvert.Vider();
     ActiverNavigation(false, false);
@@ -523,7 +530,7 @@ void TFDebit::SupprimerClick() {
 // The previous job is gone: a new, empty one that is not shown.
 void TFDebit::ViderDebit() {
     ouvert.Vider();
-    setWindowTitle(VersQt(textes.Text(0)));
+    setWindowTitle(VersQt(textes.Text(IdTexte::NomProgramme)));
     ActiverCommandesDebit(false);
     zone->update();
 }
@@ -752,7 +759,7 @@ void TFDebit::FormPaint() {
 
 void TFDebit::OuvrirPageWeb(const std::string& adresse) {
     if (!plateforme.Web.Ouvrir(adresse))
-        Message(textes.Text(182), IconeMessage::Exclamation);
+        Message(textes.Text(IdTexte::NavigateurIntrouvable), IconeMessage::Exclamation);
 }
 
 bool TFDebit::ImprimerVueCourante(Imprimante& imprimante, Commande commande) {

@@ -93,8 +93,9 @@ void TFDebit::SaisirMarges(bool margesCourantes) {
 // ---------------------------------------------------------------- new job
 
 void TFDebit::NouveauClick() {
-    if (!EnregistrerAvantRemplacement(
-            {textes.Text(0), textes.Text(104), IconeMessage::Exclamation, BoutonsMessage::Ok}))
+    if (!EnregistrerAvantRemplacement({textes.Text(IdTexte::NomProgramme),
+                                       textes.Text(IdTexte::CreationAnnulee),
+                                       IconeMessage::Exclamation, BoutonsMessage::Ok}))
         return;
     ViderDebit();
 
@@ -115,7 +116,7 @@ void TFDebit::NouveauClick() {
         Rafraichir();
         ouvert.Etat().JamaisEnregistre = true;
     } catch (const std::exception&) {
-        Message(textes.Text(103), IconeMessage::Exclamation);
+        Message(textes.Text(IdTexte::ErreurCreationDebit), IconeMessage::Exclamation);
     }
 }
 
@@ -124,7 +125,7 @@ void TFDebit::AnnulerCreation() {
     ActiverCommandesDebit(false);
     // The sheet view, empty; its button stays up with the other job commands.
     ChoisirVue(VuePanneaux);
-    Message(textes.Text(104), IconeMessage::Exclamation);
+    Message(textes.Text(IdTexte::CreationAnnulee), IconeMessage::Exclamation);
 }
 
 // ---------------------------------------------------------------- modification
@@ -152,15 +153,15 @@ void TFDebit::ModifierClick() {
 // ---------------------------------------------------------------- import and export
 
 void TFDebit::MessageImportation(const std::string& texte) {
-    plateforme.Messages.Afficher(
-        {textes.Text(188), texte, IconeMessage::Information, BoutonsMessage::Ok});
+    plateforme.Messages.Afficher({textes.Text(IdTexte::TitreImportation), texte,
+                                  IconeMessage::Information, BoutonsMessage::Ok});
 }
 
 void TFDebit::ImporterClick() {
     const std::string annulee(fixes::ImportationAnnulee);
     const std::string erreur = std::string(fixes::ErreurOuverture) + "\n" + annulee;
-    if (!EnregistrerAvantRemplacement(
-            {textes.Text(188), annulee, IconeMessage::Information, BoutonsMessage::Ok}))
+    if (!EnregistrerAvantRemplacement({textes.Text(IdTexte::TitreImportation), annulee,
+                                       IconeMessage::Information, BoutonsMessage::Ok}))
         return;
     ViderDebit();
 
@@ -188,7 +189,8 @@ void TFDebit::ImporterClick() {
 
 void TFDebit::ExporterClick() {
     const auto avis = [this](const std::string& texte, IconeMessage icone) {
-        plateforme.Messages.Afficher({textes.Text(130), texte, icone, BoutonsMessage::Ok});
+        plateforme.Messages.Afficher(
+            {textes.Text(IdTexte::TitreExportation), texte, icone, BoutonsMessage::Ok});
     };
     const std::optional<std::string> chemin =
         plateforme.Fichiers.Enregistrer({std::string(fixes::TitreDialogueExportation),

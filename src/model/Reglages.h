@@ -11,12 +11,15 @@
 
 namespace tavelune {
 
-// ModeAffichage: which piece dimensions the plan shows.
-enum ModeCotes : int32_t {
-    CotesHorsToutEtNettesPetites = 0, // both, net dimensions for small pieces
-    CotesNettesEtHorsToutPetites = 1, // both, overall dimensions for small pieces
-    CotesNettesSeules = 10,
-    CotesHorsToutSeules = 20,
+// Which piece dimensions the plan writes: both, net in parentheses and overall
+// in brackets, with only the net or only the overall ones on a piece too small
+// for both; or one kind on every piece. The numbers are those of the options
+// file, which may hold any other value (then the pieces show no dimensions).
+enum class ModeCotes : int32_t {
+    DeuxOuNettes = 0,
+    DeuxOuHorsTout = 1,
+    NettesSeules = 10,
+    HorsToutSeules = 20,
 };
 
 // UniteRecap: unit of the cutting summary.
@@ -33,7 +36,7 @@ struct OptionsProgramme {
     std::string DesignationPieces;
     uint8_t SensFil = 1;       // pattern directions are taken into account
     uint8_t DemanderMarge = 0; // the new-job wizard asks for the margin
-    int32_t ModeAffichage = CotesHorsToutSeules;
+    ModeCotes ModeAffichage = ModeCotes::HorsToutSeules;
     int32_t UniteRecap = RecapMetres;
 
     friend bool operator==(const OptionsProgramme&, const OptionsProgramme&) = default;

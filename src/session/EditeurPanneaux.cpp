@@ -64,7 +64,8 @@ Verdict EditeurPanneaux::ChoisirCote(std::optional<double> mm, ChampSaisi champ)
     if (!mm || !(valeur >= 1.0) || valeur > maximum) {
         courante = Affichee() ? (longueur ? Entree().Longueur : Entree().Largeur) : 0;
         Oublier(champ);
-        return Verdict::Non(AvecRappelSeparateur(textes, longueur ? 113 : 114));
+        return Verdict::Non(AvecRappelSeparateur(textes, longueur ? IdTexte::LongueurNonValide
+                                                                  : IdTexte::LargeurNonValide));
     }
     courante = MillimetresGardes(valeur);
     Marquer(champ);
@@ -97,7 +98,7 @@ Verdict EditeurPanneaux::ChoisirEpaisseur(std::optional<double> mm) {
     const double valeur = mm ? *mm + 0.5 : 0.0;
     if (!mm || !(valeur > 0) || !(valeur <= EpaisseurMaxi)) {
         Oublier(ChampEpaisseur);
-        return Verdict::Non(AvecRappelSeparateur(textes, 108));
+        return Verdict::Non(AvecRappelSeparateur(textes, IdTexte::EpaisseurNonValide));
     }
     courantes_.Epaisseur = MillimetresGardes(valeur);
     Marquer(ChampEpaisseur);
@@ -124,8 +125,9 @@ Verdict EditeurPanneaux::CoteRefusee(ChampSaisi champ) {
     (longueur ? courantes_.Longueur : courantes_.Largeur) =
         longueur ? Entree().Longueur : Entree().Largeur;
     Oublier(champ);
-    return Verdict::Non(textes.Text(longueur ? 113 : 114),
-                        longueur ? Verdict::Cote::Longueur : Verdict::Cote::Largeur);
+    return Verdict::Non(
+        textes.Text(longueur ? IdTexte::LongueurNonValide : IdTexte::LargeurNonValide),
+        longueur ? Verdict::Cote::Longueur : Verdict::Cote::Largeur);
 }
 
 // Writes the changed fields into the shown sheet; a side is refused when the
@@ -168,8 +170,10 @@ Verdict EditeurPanneaux::PiecesAdmises(bool memeNouvelle) {
         return Verdict::Oui();
     for (const TPiece& piece : pieces_)
         if (!PieceAdmise(panneaux_, piece, cadre_.MargesJob, cadre_.ModeModification))
-            return Verdict::Non(textes.Text(91) + panneauMinuscule + textes.Text(172) +
-                                piecesMinuscule + textes.Text(173) + panneauMinuscule + " !");
+            return Verdict::Non(textes.Text(IdTexte::ModificationNonValide) + panneauMinuscule +
+                                textes.Text(IdTexte::CarUneAuMoinsDes) + piecesMinuscule +
+                                textes.Text(IdTexte::NePeutPlusEtreInseree) + panneauMinuscule +
+                                " !");
     return Verdict::Oui();
 }
 
@@ -191,7 +195,8 @@ Verdict EditeurPanneaux::Suivant() {
 }
 
 std::string EditeurPanneaux::QuestionConserver() const {
-    return textes.Text(128) + panneauxMinuscule + textes.Text(171);
+    return textes.Text(IdTexte::AucuneModification) + panneauxMinuscule +
+           textes.Text(IdTexte::QuestionLeConserver);
 }
 
 // The untouched new sheet goes unless the user keeps it; the cursor moves back

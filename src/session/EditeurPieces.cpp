@@ -51,7 +51,7 @@ void EditeurPieces::AjouterNeuve(int32_t numero) {
     piece.IndexDesignation = index_;
     ReinitialiserPiece(piece);
     liste_.Pieces.push_back(piece);
-    liste_.Designations.push_back(textes.Text(46) + std::to_string(numero + 1));
+    liste_.Designations.push_back(textes.Text(IdTexte::Vitrage) + std::to_string(numero + 1));
     liste_.References.push_back(LettresPiece(numero));
     Afficher();
     // Shown as made, whatever the texts before them in lists of another length.
@@ -96,8 +96,12 @@ Verdict EditeurPieces::ControlerCote(std::optional<double> valeur, bool longueur
         TropGrande(Millimetres(*valeur), longueur)) {
         Oublier(champ);
         courante = Affichee() ? (longueur ? Piece().Longueur : Piece().Largeur) : 0;
-        return Verdict::Non(AvecRappelSeparateur(textes, longueur ? 113 : 114) + "\n" +
-                            textes.Text(longueur ? 119 : 120) + panneauxMinuscule + ".");
+        return Verdict::Non(
+            AvecRappelSeparateur(textes, longueur ? IdTexte::LongueurNonValide
+                                                  : IdTexte::LargeurNonValide) +
+            "\n" +
+            textes.Text(longueur ? IdTexte::LongueurTropGrande : IdTexte::LargeurTropGrande) +
+            panneauxMinuscule + ".");
     }
     courante = MillimetresGardes(*valeur);
     if (saisie) {
@@ -161,8 +165,8 @@ Verdict EditeurPieces::ChoisirEpaisseur(double mm, bool suffisante) {
         return Verdict::Oui();
     }
     Oublier(ChampEpaisseur);
-    return Verdict::Non(AvecRappelSeparateur(textes, 108) + "\n" + textes.Text(123) +
-                        panneauxMinuscule + ".");
+    return Verdict::Non(AvecRappelSeparateur(textes, IdTexte::EpaisseurNonValide) + "\n" +
+                        textes.Text(IdTexte::EpaisseurSansPanneau) + panneauxMinuscule + ".");
 }
 
 void EditeurPieces::ChoisirSens(int32_t sens) {
@@ -220,8 +224,9 @@ void EditeurPieces::Enregistrer() {
 }
 
 Verdict EditeurPieces::PieceNonValide() const {
-    return Verdict::Non(textes.Text(124) + pieceMinuscule + textes.Text(109) + panneauxMinuscule +
-                        textes.Text(110));
+    return Verdict::Non(textes.Text(IdTexte::CaracteristiquesRequises) + pieceMinuscule +
+                        textes.Text(IdTexte::InsertionDansUnDes) + panneauxMinuscule +
+                        textes.Text(IdTexte::QueVousAvezSelectionnes));
 }
 
 // Checks the shown piece, writes it and checks that it fits an entered sheet.
@@ -258,7 +263,8 @@ Verdict EditeurPieces::Suivant() {
 }
 
 std::string EditeurPieces::QuestionConserver() const {
-    return textes.Text(125) + pieceMinuscule + textes.Text(129);
+    return textes.Text(IdTexte::DimensionsNonSaisies) + pieceMinuscule +
+           textes.Text(IdTexte::QuestionConserverEtCompleter);
 }
 
 // Keeping the untouched new piece means giving its sides first: the cursor

@@ -14,8 +14,8 @@ int32_t MillimetresGardes(double valeur) {
     return Millimetres(static_cast<float>(valeur));
 }
 
-std::string AvecRappelSeparateur(const Textes& textes, int32_t id) {
-    return textes.Text(id) + "\n" + textes.Text(118);
+std::string AvecRappelSeparateur(const Textes& textes, IdTexte id) {
+    return textes.Text(id) + "\n" + textes.Text(IdTexte::RappelSeparateurDecimal);
 }
 
 EditeurSaisie::EditeurSaisie(const Textes& textes, const OptionsProgramme& noms)
@@ -44,7 +44,7 @@ void EditeurSaisie::Remettre() {
 Verdict EditeurSaisie::ControlerNombre(std::optional<int32_t> nombre) const {
     if (nombre && *nombre != 0)
         return Verdict::Oui();
-    return Verdict::Non(textes.Text(107));
+    return Verdict::Non(textes.Text(IdTexte::NombreNonValide));
 }
 
 } // namespace tavelune

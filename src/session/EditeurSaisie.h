@@ -26,7 +26,7 @@ int32_t Millimetres(double valeur);
 int32_t MillimetresGardes(double valeur);
 
 // A refused number's text, a line break and the reminder of the decimal separator.
-std::string AvecRappelSeparateur(const Textes& textes, int32_t id);
+std::string AvecRappelSeparateur(const Textes& textes, IdTexte id);
 
 // The outcome of a check or a step: done, or refused with the text shown to
 // the user (none when it is refused silently).

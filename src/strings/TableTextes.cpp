@@ -9,167 +9,184 @@ namespace tavelune {
 namespace {
 
 struct EntreeTexte {
-    int32_t id;
+    IdTexte id;
     std::string_view texte;
 };
 
 // Sorted by identifier; an identifier without a text has no entry.
 constexpr std::array Table = std::to_array<EntreeTexte>({
-    {0, "Tavelune"},
-    {1, "&Fichier"},
-    {2, "&Nouveau"},
-    {3, "&Ouvrir"},
-    {4, "&Enregistrer"},
-    {5, "Enre&gistrer sous..."},
-    {6, "&Quitter"},
-    {7, "&Modifier"},
-    {8, "Op&tions"},
-    {9, "&Gestionnaire des vitrages"},
-    {10, "&Unité de mesure"},
-    {11, "&Aide Tavelune"},
-    {12, "A&propos de Tavelune"},
-    {13, "Plaques de verre"},
-    {14, "Vitrages"},
-    {16, "Cliquez sur le bouton droit de la souris pour sélectionner les dimensions dans la "
-         "liste"},
-    {17, "Longueur de texte non valide pour une désignation"},
-    {18, "Sélection de l'unité de mesure"},
-    {19, "Millimètre"},
-    {20, "Centimètre"},
-    {21, "Pouce"},
-    {22, "Sélection du type de débit"},
-    {23, "Débit simple"},
-    {24, "Débit complexe"},
-    {25, "Options des modifications"},
-    {26, "Modifier les "},
-    {28, "Modifier la marge"},
-    {29, "Marge de sécurité"},
-    {30, "Valeur de la marge"},
-    {32, "Sélection des "},
-    {33, "Saisie du nombre"},
-    {34, "Sélection des "},
-    {35, "Singulier"},
-    {36, "OK"},
-    {37, "Annuler"},
-    {38, "Terminer"},
-    {39, "< Preced"},
-    {40, "Suivant >"},
-    {41, "Longueur"},
-    {42, "Largeur"},
-    {43, "Sens motifs"},
-    {44, "Nombre"},
-    {45, "Epaisseur"},
-    {46, "Vitrage"},
-    {47, " en "},
-    {51, "Horizontal"},
-    {52, "Vertical"},
-    {53, "Indifférent"},
-    {54, "La partie hachurée représente la marge de sécurité souhaitée\n"
-         "entre les dimensions hors tous et les dimensions de coupe\n"
-         "des plaques de verre."},
-    {57, "pouces"},
-    {58, "Gestionnaire des vitrages"},
-    {59, "Ajouter"},
-    {60, "Supprimer"},
-    {61, "Im&primer"},
-    {64, "Un débit simple est un débit qui ne porte que sur un seul type"},
-    {65, "Un débit complexe est un débit qui porte sur plusieurs types de"},
-    {66, "Echelle"},
-    {68, "&Edition"},
-    {69, "&Supprimer"},
-    {74, "Plaque de verre"},
-    {75, "Vitrage"},
-    {76, "Désignation"},
-    {77, "Nouveau"},
-    {78, "Pla..."},
-    {79, "Fiche"},
-    {80, "Fiche de débit"},
-    {81, "E&xporter"},
-    {82, "sens des motifs"},
-    {83, "Référence"},
-    {84, "Marges différenciées"},
-    {87, "Marges de sécurité"},
-    {88, "Appuyez sur la touche F1, pour avoir une aide à chaque étape de\n"
-         "la création du débit."},
-    {89, "&Récapitulatif"},
-    {90, "Options"},
-    {91, "Modification non valide pour ce "},
-    {94, "Mètre"},
-    {95, "Marge (Tavelune affiche une boite de dialogue pour la saisie\n"
-         "de la marge)"},
-    {96, "Sens des motifs (si les "},
-    {97, " comportent des motifs\n"
-         "Tavelune peux en tenir compte pour l'insertion des "},
-    {98, "Longueur par défaut d'une "},
-    {99, "Largeur par défaut d'une "},
-    {100, "&Guide d'utilisation de Tavelune"},
-    {101, "Voulez-vous enregistrer les modifications apportées à"},
-    {102, "Le débit n'a pas été sauvegardé !"},
-    {103, "Erreur dans la création du débit !"},
-    {104, "Annulation de la création d'un nouveau débit !"},
-    {105, "Valeur non valide pour une marge !"},
-    {107, "Valeur non valide pour un nombre !"},
-    {108, "Valeur non valide pour une épaisseur !"},
-    {109, ", c'est à dire, permettant son insertion dans au moins l'un des "},
-    {110, " que vous avez sélectionnés !"},
-    {112, "Valeur non valide"},
-    {113, "Valeur non valide pour une longueur !"},
-    {114, "Valeur non valide pour une largeur !"},
-    {115, "Nouveau vitrage"},
-    {116, "Voulez-vous ajouter ce vitrages à la liste des vitrages ?"},
-    {118, "Vous avez peut-être saisie un nombre ne comportant pas le séparateur décimal \",\"."},
-    {119, "Ou peut-être une longueur supérieur à la plus grande longueur des "},
-    {120, "Ou peut-être une largeur supérieur à la plus grande largeur des "},
-    {121, "Marge non saisies"},
-    {122, "Souhaitez-vous vraiment ne pas saisir de valeurs pour la marge ?"},
-    {123, "Ou cette épaisseur ne s'accorde avec aucune des épaisseurs des "},
-    {124, "Vous devez saisir des caractéristiques valides pour la "},
-    {125, "Vous n'avez saisie aucune valeur pour la longueur et la largeur de cette "},
-    {128, "Vous n'avez apporter aucune modification aux caractéristiques de ce "},
-    {129, ". Voulez-vous la conserver et saisir les valeurs manquantes ?"},
-    {130, "Exportation d'un débit"},
-    {135, "Suppression d'un débit"},
-    {136, "Etes-vous sûr de vouloir supprimer ce débit ?"},
-    {143, "Longueur maximum autorisée"},
-    {144, "Largeur maximum autorisée"},
-    {145, "Désignation des objets dans lesquels sont effectués les découpes"},
-    {146, "Désignation des objets obtenus après découpe"},
-    {148, "Non spécifié"},
-    {149, "Taux de chutes : "},
-    {171, ". Voulez-vous le conserver ?"},
-    {172, " car une au moins des "},
-    {173, " que vous avez déterminé ne peut plus être insérée dans aucun "},
-    {174, "Pluriel"},
-    {175, "Paramètres par défaut"},
-    {177, "Site &Internet de l'auteur"},
-    {182, "Impossible de lancer votre navigateur par défaut !"},
-    {183, "Gestionnaire des &dimensions"},
-    {184, "Dimensions des "},
-    {186, "Gestionnaire des dimensions"},
-    {187, "&Importer"},
-    {188, "Importation d'une fiche de débit"},
-    {189, "Important"},
-    {190, "Tavelune permet l'importation de fiche de débits stockées dans des fichiers\n"
-          "au format txt et csv. Les données relatives aux vitrages à importer doivent\n"
-          "être enregistrées sous la forme :\n"
-          "Référence;Description;Nombre;Longueur;Largueur;Epaisseur;Type\n"
-          "Soit sept colonnes séparées par des points virgules et terminées par un\n"
-          "saut à la ligne.\n"
-          "\n"
-          "L'importation d'une fiche de débit pour la réalisation d'un débit se déroule\n"
-          "en 2 étapes :\n"
-          "- Recherche et ouverture du fichier txt ou csv comportant les vitrages à\n"
-          "importer.\n"
-          "- Modification éventuelle des valeurs données par défaut par Tavelune,\n"
-          "pour le sens des motifs des vitrages, les dimensions et le sens des motifs des\n"
-          "plaques de verre dans lesquels les pièces devront être découpés et la marge."},
-    {191, "La première ligne du fichier contient les entêtes"},
-    {208, "de vitrage et une seule épaisseur de verre."},
-    {209, "vitrages et\\ou plusieurs épaisseurs de verre.\n"
-          "Il permet de définir des marges différentes pour la longueur et la\n"
-          "largeur."},
-    {210, "Vidéos de démonstration de Tavelune"},
-    {212, "Unité de mesure utilisée dans le fichier pour les dimensions des pièces"},
+    {IdTexte::NomProgramme, "Tavelune"},
+    {IdTexte::MenuFichier, "&Fichier"},
+    {IdTexte::MenuNouveau, "&Nouveau"},
+    {IdTexte::MenuOuvrir, "&Ouvrir"},
+    {IdTexte::MenuEnregistrer, "&Enregistrer"},
+    {IdTexte::MenuEnregistrerSous, "Enre&gistrer sous..."},
+    {IdTexte::MenuQuitter, "&Quitter"},
+    {IdTexte::MenuModifier, "&Modifier"},
+    {IdTexte::MenuOptions, "Op&tions"},
+    {IdTexte::MenuGestionnaireVitrages, "&Gestionnaire des vitrages"},
+    {IdTexte::MenuUniteMesure, "&Unité de mesure"},
+    {IdTexte::MenuAide, "&Aide Tavelune"},
+    {IdTexte::MenuApropos, "A&propos de Tavelune"},
+    {IdTexte::PlaquesDeVerre, "Plaques de verre"},
+    {IdTexte::Vitrages, "Vitrages"},
+    {IdTexte::BulleClicDroitDimensions,
+     "Cliquez sur le bouton droit de la souris pour sélectionner les dimensions dans la "
+     "liste"},
+    {IdTexte::DesignationTropLongue, "Longueur de texte non valide pour une désignation"},
+    {IdTexte::TitreSelectionUnite, "Sélection de l'unité de mesure"},
+    {IdTexte::Millimetre, "Millimètre"},
+    {IdTexte::Centimetre, "Centimètre"},
+    {IdTexte::Pouce, "Pouce"},
+    {IdTexte::TitreSelectionTypeDebit, "Sélection du type de débit"},
+    {IdTexte::DebitSimple, "Débit simple"},
+    {IdTexte::DebitComplexe, "Débit complexe"},
+    {IdTexte::TitreOptionsModifications, "Options des modifications"},
+    {IdTexte::ModifierLes, "Modifier les "},
+    {IdTexte::ModifierLaMarge, "Modifier la marge"},
+    {IdTexte::MargeDeSecurite, "Marge de sécurité"},
+    {IdTexte::ValeurDeLaMarge, "Valeur de la marge"},
+    {IdTexte::SelectionDesPanneaux, "Sélection des "},
+    {IdTexte::SaisieDuNombre, "Saisie du nombre"},
+    {IdTexte::SelectionDesPieces, "Sélection des "},
+    {IdTexte::Singulier, "Singulier"},
+    {IdTexte::Ok, "OK"},
+    {IdTexte::Annuler, "Annuler"},
+    {IdTexte::Terminer, "Terminer"},
+    {IdTexte::Precedent, "< Preced"},
+    {IdTexte::Suivant, "Suivant >"},
+    {IdTexte::Longueur, "Longueur"},
+    {IdTexte::Largeur, "Largeur"},
+    {IdTexte::SensMotifs, "Sens motifs"},
+    {IdTexte::Nombre, "Nombre"},
+    {IdTexte::Epaisseur, "Epaisseur"},
+    {IdTexte::Vitrage, "Vitrage"},
+    {IdTexte::En, " en "},
+    {IdTexte::Horizontal, "Horizontal"},
+    {IdTexte::Vertical, "Vertical"},
+    {IdTexte::Indifferent, "Indifférent"},
+    {IdTexte::ExplicationMarge, "La partie hachurée représente la marge de sécurité souhaitée\n"
+                                "entre les dimensions hors tous et les dimensions de coupe\n"
+                                "des plaques de verre."},
+    {IdTexte::Pouces, "pouces"},
+    {IdTexte::TitreGestionnaireVitrages, "Gestionnaire des vitrages"},
+    {IdTexte::Ajouter, "Ajouter"},
+    {IdTexte::Supprimer, "Supprimer"},
+    {IdTexte::MenuImprimer, "Im&primer"},
+    {IdTexte::ExplicationDebitSimple,
+     "Un débit simple est un débit qui ne porte que sur un seul type"},
+    {IdTexte::ExplicationDebitComplexe,
+     "Un débit complexe est un débit qui porte sur plusieurs types de"},
+    {IdTexte::Echelle, "Echelle"},
+    {IdTexte::MenuEdition, "&Edition"},
+    {IdTexte::MenuSupprimer, "&Supprimer"},
+    {IdTexte::PlaqueDeVerre, "Plaque de verre"},
+    {IdTexte::UnVitrage, "Vitrage"},
+    {IdTexte::Designation, "Désignation"},
+    {IdTexte::Nouveau, "Nouveau"},
+    {IdTexte::PlaquesAbrege, "Pla..."},
+    {IdTexte::Fiche, "Fiche"},
+    {IdTexte::FicheDeDebit, "Fiche de débit"},
+    {IdTexte::MenuExporter, "E&xporter"},
+    {IdTexte::SensDesMotifs, "sens des motifs"},
+    {IdTexte::Reference, "Référence"},
+    {IdTexte::MargesDifferenciees, "Marges différenciées"},
+    {IdTexte::MargesDeSecurite, "Marges de sécurité"},
+    {IdTexte::AideToucheF1, "Appuyez sur la touche F1, pour avoir une aide à chaque étape de\n"
+                            "la création du débit."},
+    {IdTexte::MenuRecapitulatif, "&Récapitulatif"},
+    {IdTexte::Options, "Options"},
+    {IdTexte::ModificationNonValide, "Modification non valide pour ce "},
+    {IdTexte::Metre, "Mètre"},
+    {IdTexte::OptionDemanderMarge, "Marge (Tavelune affiche une boite de dialogue pour la saisie\n"
+                                   "de la marge)"},
+    {IdTexte::OptionSensMotifs, "Sens des motifs (si les "},
+    {IdTexte::OptionSensMotifsSuite, " comportent des motifs\n"
+                                     "Tavelune peux en tenir compte pour l'insertion des "},
+    {IdTexte::LongueurParDefaut, "Longueur par défaut d'une "},
+    {IdTexte::LargeurParDefaut, "Largeur par défaut d'une "},
+    {IdTexte::MenuGuide, "&Guide d'utilisation de Tavelune"},
+    {IdTexte::QuestionEnregistrer, "Voulez-vous enregistrer les modifications apportées à"},
+    {IdTexte::DebitNonSauvegarde, "Le débit n'a pas été sauvegardé !"},
+    {IdTexte::ErreurCreationDebit, "Erreur dans la création du débit !"},
+    {IdTexte::CreationAnnulee, "Annulation de la création d'un nouveau débit !"},
+    {IdTexte::MargeNonValide, "Valeur non valide pour une marge !"},
+    {IdTexte::NombreNonValide, "Valeur non valide pour un nombre !"},
+    {IdTexte::EpaisseurNonValide, "Valeur non valide pour une épaisseur !"},
+    {IdTexte::InsertionDansUnDes,
+     ", c'est à dire, permettant son insertion dans au moins l'un des "},
+    {IdTexte::QueVousAvezSelectionnes, " que vous avez sélectionnés !"},
+    {IdTexte::ValeurNonValide, "Valeur non valide"},
+    {IdTexte::LongueurNonValide, "Valeur non valide pour une longueur !"},
+    {IdTexte::LargeurNonValide, "Valeur non valide pour une largeur !"},
+    {IdTexte::NouveauVitrage, "Nouveau vitrage"},
+    {IdTexte::QuestionAjouterVitrage, "Voulez-vous ajouter ce vitrages à la liste des vitrages ?"},
+    {IdTexte::RappelSeparateurDecimal,
+     "Vous avez peut-être saisie un nombre ne comportant pas le séparateur décimal \",\"."},
+    {IdTexte::LongueurTropGrande,
+     "Ou peut-être une longueur supérieur à la plus grande longueur des "},
+    {IdTexte::LargeurTropGrande,
+     "Ou peut-être une largeur supérieur à la plus grande largeur des "},
+    {IdTexte::MargeNonSaisie, "Marge non saisies"},
+    {IdTexte::QuestionSansMarge,
+     "Souhaitez-vous vraiment ne pas saisir de valeurs pour la marge ?"},
+    {IdTexte::EpaisseurSansPanneau,
+     "Ou cette épaisseur ne s'accorde avec aucune des épaisseurs des "},
+    {IdTexte::CaracteristiquesRequises, "Vous devez saisir des caractéristiques valides pour la "},
+    {IdTexte::DimensionsNonSaisies,
+     "Vous n'avez saisie aucune valeur pour la longueur et la largeur de cette "},
+    {IdTexte::AucuneModification,
+     "Vous n'avez apporter aucune modification aux caractéristiques de ce "},
+    {IdTexte::QuestionConserverEtCompleter,
+     ". Voulez-vous la conserver et saisir les valeurs manquantes ?"},
+    {IdTexte::TitreExportation, "Exportation d'un débit"},
+    {IdTexte::TitreSuppression, "Suppression d'un débit"},
+    {IdTexte::QuestionSupprimerDebit, "Etes-vous sûr de vouloir supprimer ce débit ?"},
+    {IdTexte::LongueurMaximum, "Longueur maximum autorisée"},
+    {IdTexte::LargeurMaximum, "Largeur maximum autorisée"},
+    {IdTexte::DesignationDesPanneaux,
+     "Désignation des objets dans lesquels sont effectués les découpes"},
+    {IdTexte::DesignationDesPieces, "Désignation des objets obtenus après découpe"},
+    {IdTexte::NonSpecifie, "Non spécifié"},
+    {IdTexte::TauxDeChutes, "Taux de chutes : "},
+    {IdTexte::QuestionLeConserver, ". Voulez-vous le conserver ?"},
+    {IdTexte::CarUneAuMoinsDes, " car une au moins des "},
+    {IdTexte::NePeutPlusEtreInseree,
+     " que vous avez déterminé ne peut plus être insérée dans aucun "},
+    {IdTexte::Pluriel, "Pluriel"},
+    {IdTexte::ParametresParDefaut, "Paramètres par défaut"},
+    {IdTexte::MenuSiteInternet, "Site &Internet de l'auteur"},
+    {IdTexte::NavigateurIntrouvable, "Impossible de lancer votre navigateur par défaut !"},
+    {IdTexte::MenuGestionnaireDimensions, "Gestionnaire des &dimensions"},
+    {IdTexte::DimensionsDes, "Dimensions des "},
+    {IdTexte::TitreGestionnaireDimensions, "Gestionnaire des dimensions"},
+    {IdTexte::MenuImporter, "&Importer"},
+    {IdTexte::TitreImportation, "Importation d'une fiche de débit"},
+    {IdTexte::Important, "Important"},
+    {IdTexte::ExplicationImportation,
+     "Tavelune permet l'importation de fiche de débits stockées dans des fichiers\n"
+     "au format txt et csv. Les données relatives aux vitrages à importer doivent\n"
+     "être enregistrées sous la forme :\n"
+     "Référence;Description;Nombre;Longueur;Largueur;Epaisseur;Type\n"
+     "Soit sept colonnes séparées par des points virgules et terminées par un\n"
+     "saut à la ligne.\n"
+     "\n"
+     "L'importation d'une fiche de débit pour la réalisation d'un débit se déroule\n"
+     "en 2 étapes :\n"
+     "- Recherche et ouverture du fichier txt ou csv comportant les vitrages à\n"
+     "importer.\n"
+     "- Modification éventuelle des valeurs données par défaut par Tavelune,\n"
+     "pour le sens des motifs des vitrages, les dimensions et le sens des motifs des\n"
+     "plaques de verre dans lesquels les pièces devront être découpés et la marge."},
+    {IdTexte::PremiereLigneEntetes, "La première ligne du fichier contient les entêtes"},
+    {IdTexte::ExplicationDebitSimpleSuite, "de vitrage et une seule épaisseur de verre."},
+    {IdTexte::ExplicationDebitComplexeSuite,
+     "vitrages et\\ou plusieurs épaisseurs de verre.\n"
+     "Il permet de définir des marges différentes pour la longueur et la\n"
+     "largeur."},
+    {IdTexte::MenuVideos, "Vidéos de démonstration de Tavelune"},
+    {IdTexte::UniteDuFichier,
+     "Unité de mesure utilisée dans le fichier pour les dimensions des pièces"},
 });
 
 constexpr bool TableTriee() {
@@ -183,19 +200,19 @@ static_assert(TableTriee(), "the lookup needs strictly increasing identifiers");
 
 } // namespace
 
-std::string_view TexteDeLaTable(int32_t id) {
+std::string_view TexteDeLaTable(IdTexte id) {
     const auto entree = std::lower_bound(Table.begin(), Table.end(), id,
-                                         [](const EntreeTexte& e, int32_t v) { return e.id < v; });
+                                         [](const EntreeTexte& e, IdTexte v) { return e.id < v; });
     if (entree == Table.end() || entree->id != id)
         return {};
     return entree->texte;
 }
 
-std::string Textes::Text(int32_t id) const {
-    const int64_t somme = int64_t{id} + base_;
+std::string Textes::Text(IdTexte id) const {
+    const int64_t somme = int64_t{static_cast<int32_t>(id)} + base_;
     if (somme < std::numeric_limits<int32_t>::min() || somme > std::numeric_limits<int32_t>::max())
         return {};
-    return std::string(TexteDeLaTable(static_cast<int32_t>(somme)));
+    return std::string(TexteDeLaTable(IdTexte{static_cast<int32_t>(somme)}));
 }
 
 } // namespace tavelune

@@ -9,12 +9,152 @@
 
 namespace tavelune {
 
-inline constexpr int32_t PremierIdentifiantTexte = 0;
-inline constexpr int32_t DernierIdentifiantTexte = 212;
+// The identifiers of the table's texts, named after what they say. The number
+// is the table's key, to which the language base is added; a number missing
+// here has no text.
+enum class IdTexte : int32_t {
+    NomProgramme = 0,
+    MenuFichier = 1,
+    MenuNouveau = 2,
+    MenuOuvrir = 3,
+    MenuEnregistrer = 4,
+    MenuEnregistrerSous = 5,
+    MenuQuitter = 6,
+    MenuModifier = 7,
+    MenuOptions = 8,
+    MenuGestionnaireVitrages = 9,
+    MenuUniteMesure = 10,
+    MenuAide = 11,
+    MenuApropos = 12,
+    PlaquesDeVerre = 13,
+    Vitrages = 14,
+    BulleClicDroitDimensions = 16,
+    DesignationTropLongue = 17,
+    TitreSelectionUnite = 18,
+    Millimetre = 19,
+    Centimetre = 20,
+    Pouce = 21,
+    TitreSelectionTypeDebit = 22,
+    DebitSimple = 23,
+    DebitComplexe = 24,
+    TitreOptionsModifications = 25,
+    ModifierLes = 26,
+    ModifierLaMarge = 28,
+    MargeDeSecurite = 29,
+    ValeurDeLaMarge = 30,
+    SelectionDesPanneaux = 32, // the sheets' entry; 34 is the pieces'
+    SaisieDuNombre = 33,
+    SelectionDesPieces = 34,
+    Singulier = 35,
+    Ok = 36,
+    Annuler = 37,
+    Terminer = 38,
+    Precedent = 39,
+    Suivant = 40,
+    Longueur = 41,
+    Largeur = 42,
+    SensMotifs = 43, // label; 82 is the lower-case word of the drawings
+    Nombre = 44,
+    Epaisseur = 45,
+    Vitrage = 46,
+    En = 47, // " en ", between a label and its unit
+    Horizontal = 51,
+    Vertical = 52,
+    Indifferent = 53,
+    ExplicationMarge = 54,
+    Pouces = 57,
+    TitreGestionnaireVitrages = 58,
+    Ajouter = 59,
+    Supprimer = 60,
+    MenuImprimer = 61,
+    ExplicationDebitSimple = 64,
+    ExplicationDebitComplexe = 65,
+    Echelle = 66,
+    MenuEdition = 68,
+    MenuSupprimer = 69,
+    PlaqueDeVerre = 74,
+    UnVitrage = 75, // a piece, singular; 46 names the glass type
+    Designation = 76,
+    Nouveau = 77,
+    PlaquesAbrege = 78,
+    Fiche = 79,
+    FicheDeDebit = 80,
+    MenuExporter = 81,
+    SensDesMotifs = 82,
+    Reference = 83,
+    MargesDifferenciees = 84,
+    MargesDeSecurite = 87,
+    AideToucheF1 = 88,
+    MenuRecapitulatif = 89,
+    Options = 90,
+    ModificationNonValide = 91,
+    Metre = 94,
+    OptionDemanderMarge = 95,
+    OptionSensMotifs = 96,
+    OptionSensMotifsSuite = 97,
+    LongueurParDefaut = 98,
+    LargeurParDefaut = 99,
+    MenuGuide = 100,
+    QuestionEnregistrer = 101,
+    DebitNonSauvegarde = 102,
+    ErreurCreationDebit = 103,
+    CreationAnnulee = 104,
+    MargeNonValide = 105,
+    NombreNonValide = 107,
+    EpaisseurNonValide = 108,
+    InsertionDansUnDes = 109,
+    QueVousAvezSelectionnes = 110,
+    ValeurNonValide = 112,
+    LongueurNonValide = 113,
+    LargeurNonValide = 114,
+    NouveauVitrage = 115,
+    QuestionAjouterVitrage = 116,
+    RappelSeparateurDecimal = 118,
+    LongueurTropGrande = 119,
+    LargeurTropGrande = 120,
+    MargeNonSaisie = 121,
+    QuestionSansMarge = 122,
+    EpaisseurSansPanneau = 123,
+    CaracteristiquesRequises = 124,
+    DimensionsNonSaisies = 125,
+    AucuneModification = 128,
+    QuestionConserverEtCompleter = 129,
+    TitreExportation = 130,
+    TitreSuppression = 135,
+    QuestionSupprimerDebit = 136,
+    LongueurMaximum = 143,
+    LargeurMaximum = 144,
+    DesignationDesPanneaux = 145,
+    DesignationDesPieces = 146,
+    NonSpecifie = 148,
+    TauxDeChutes = 149,
+    QuestionLeConserver = 171,
+    CarUneAuMoinsDes = 172,
+    NePeutPlusEtreInseree = 173,
+    Pluriel = 174,
+    ParametresParDefaut = 175,
+    MenuSiteInternet = 177,
+    NavigateurIntrouvable = 182,
+    MenuGestionnaireDimensions = 183,
+    DimensionsDes = 184,
+    TitreGestionnaireDimensions = 186,
+    MenuImporter = 187,
+    TitreImportation = 188,
+    Important = 189,
+    ExplicationImportation = 190,
+    PremiereLigneEntetes = 191,
+    ExplicationDebitSimpleSuite = 208,
+    ExplicationDebitComplexeSuite = 209,
+    MenuVideos = 210,
+    UniteDuFichier = 212,
+};
+
+inline constexpr IdTexte PremierIdentifiantTexte = IdTexte::NomProgramme;
+inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::UniteDuFichier;
 
 // The text stored under id (UTF-8); empty when the table has no text there,
 // whatever the id.
-std::string_view TexteDeLaTable(int32_t id);
+std::string_view TexteDeLaTable(IdTexte id);
 
 // The table as seen through one language base.
 class Textes {
@@ -26,7 +166,7 @@ public:
 
     // The text of id + base; empty when the sum has no text or leaves the
     // 32-bit range.
-    std::string Text(int32_t id) const;
+    std::string Text(IdTexte id) const;
 
 private:
     int32_t base_ = 0;

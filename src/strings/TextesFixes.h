@@ -1,6 +1,8 @@
 // The program's texts that have no identifier in the string table: hints and
 // captions kept from the forms, file dialog filters, and the messages of the
 // file commands. Every window takes its French from here or from the table.
+// They stay out of the table: a new identifier there would be reached by a
+// language base added to an existing one, changing what that lookup answers.
 #pragma once
 
 #include <string_view>
@@ -26,7 +28,7 @@ inline constexpr std::string_view SeparateurTitre = " - ";
 inline constexpr std::string_view NomNouveauDebit = "NouveauDebit.deb";
 inline constexpr std::string_view FiltreDebits = "Fichiers Débits|*.deb";
 
-// The save question: text 101, then these around the shown file name.
+// The save question: IdTexte::QuestionEnregistrer, then these around the shown file name.
 inline constexpr std::string_view AvantNomQuestion = " '";
 inline constexpr std::string_view ApresNomQuestion = "' ?";
 
@@ -91,7 +93,7 @@ inline constexpr std::string_view OptimisationStandard = "Standard (plan reprodu
 inline constexpr std::string_view OptimisationQualite = "Qualité (moins de plaques)";
 inline constexpr std::string_view DureeRecherche = "Durée de recherche (s) :";
 
-// Sheet characteristics window (the waste rate prefix is text 149).
+// Sheet characteristics window (the waste rate prefix is IdTexte::TauxDeChutes).
 inline constexpr std::string_view TitreRecapitulatif = "Récapitulatif du débit";
 inline constexpr std::string_view AccesRecapitulatifDebut =
     "Pour afficher cette fenêtre, sélectionnez ";
@@ -107,7 +109,7 @@ inline constexpr std::string_view BoutonImprimer = "Imprimer";
 inline constexpr std::string_view RechercheDePlan = "Recherche d'un plan avec moins de plaques...";
 inline constexpr std::string_view Arreter = "Arrêter";
 
-// Unit abbreviations (the inch's is text 57).
+// Unit abbreviations (the inch's is IdTexte::Pouces).
 inline constexpr std::string_view NomMillimetre = "mm";
 inline constexpr std::string_view NomCentimetre = "cm";
 inline constexpr std::string_view NomMetre = "m";

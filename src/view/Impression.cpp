@@ -1,6 +1,7 @@
 #include "view/Impression.h"
 
 #include "strings/Texte.h"
+#include "strings/TextesFixes.h"
 #include "view/Fiche.h"
 #include "view/Plan.h"
 #include "view/Recapitulatif.h"
@@ -122,8 +123,9 @@ bool ImprimerFiche(Imprimante& imprimante, const Debit& debit,
     mise.Haut = 1;
     mise.h = c.HauteurTexte();
     mise.cw = c.LargeurMoyenne();
-    mise.EnteteDesignation =
-        commande == Commande::Menu ? std::string("Designation") : reglages.Mots.Designation;
+    mise.EnteteDesignation = commande == Commande::Menu
+                                 ? std::string(fixes::EnteteDesignationImprimee)
+                                 : reglages.Mots.Designation;
     mise.LettresPourReference = commande == Commande::Menu;
 
     std::vector<PAGE> pages;

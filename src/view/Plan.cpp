@@ -1,6 +1,7 @@
 #include "view/Plan.h"
 
 #include "strings/Texte.h"
+#include "strings/TextesFixes.h"
 
 #include <algorithm>
 #include <array>
@@ -90,12 +91,12 @@ std::array<std::string, 8> LignesEntete(const Plan& plan, const Element& e,
     }
     lignes[3] = mots.SensMotifs + " : " + sens;
     lignes[4] = mots.Nombre + " : " + std::to_string(e.Nb);
-    lignes[5] = "Dimensions : " + dimensions;
+    lignes[5] = std::string(fixes::PrefixeDimensions) + dimensions;
     if (!plan.Textes.Designations.empty()) {
         const std::string* designation = Entree(plan.Textes.Designations, e.IndexDesignation);
         lignes[6] = mots.NomPiece + " : " + (designation ? *designation : std::string());
     }
-    lignes[7] = "Ref : " + reference;
+    lignes[7] = std::string(fixes::PrefixeReference) + reference;
     return lignes;
 }
 
@@ -209,19 +210,19 @@ struct Etiquettes {
     std::string Courte;
 };
 
-Etiquettes EtiquettesPiece(int32_t mode, const std::string& r, const std::string& nw,
+Etiquettes EtiquettesPiece(ModeCotes mode, const std::string& r, const std::string& nw,
                            const std::string& nh, const std::string& ow, const std::string& oh) {
     switch (mode) {
-    case DeuxCotesNettes:
-    case DeuxCotesHorsTout: {
+    case ModeCotes::DeuxOuNettes:
+    case ModeCotes::DeuxOuHorsTout: {
         const std::string nettes = "(" + nw + "x" + nh + ")";
         const std::string horsTout = "[" + ow + "x" + oh + "]";
         return {"(" + nw + ")[" + ow + "]", "(" + nh + ")[" + oh + "]", r + " " + nettes + horsTout,
-                r + " " + (mode == DeuxCotesNettes ? nettes : horsTout)};
+                r + " " + (mode == ModeCotes::DeuxOuNettes ? nettes : horsTout)};
     }
-    case CotesNettes:
+    case ModeCotes::NettesSeules:
         return {nw, nh, r + " " + nw + "x" + nh, r + " " + nw + "x" + nh};
-    case CotesHorsTout:
+    case ModeCotes::HorsToutSeules:
         return {ow, oh, r + " " + ow + "x" + oh, r + " " + ow + "x" + oh};
     default:
         return {};
@@ -295,7 +296,7 @@ std::optional<float> EchelleDeListe(int32_t a, int32_t b, int32_t entete,
 std::string TexteEchelle(const std::string& mot, float s) {
     const long double rapport = 1.0L / (static_cast<long double>(0.1) / s);
     const long double entier = std::isfinite(rapport) ? std::trunc(rapport) : 0.0L;
-    return mot + " : 1/" +
+    return mot + std::string(fixes::SeparateurEchelle) +
            std::to_string(
                static_cast<long long>(std::clamp(entier, 0.0L, static_cast<long double>(1e15))));
 }

@@ -6,31 +6,29 @@
 
 namespace tavelune {
 
+MotsDessin::MotsDessin(const Textes& textes)
+    : NomPanneau(textes.Text(IdTexte::PlaqueDeVerre)), NomPiece(textes.Text(IdTexte::UnVitrage)),
+      NomPanneaux(textes.Text(IdTexte::PlaquesDeVerre)), NomPieces(textes.Text(IdTexte::Vitrages)),
+      Vitrage(textes.Text(IdTexte::Vitrage)), Epaisseur(textes.Text(IdTexte::Epaisseur)),
+      Nombre(textes.Text(IdTexte::Nombre)), SensMotifs(textes.Text(IdTexte::SensDesMotifs)),
+      NonSpecifie(textes.Text(IdTexte::NonSpecifie)), Sens{textes.Text(IdTexte::Horizontal),
+                                                           textes.Text(IdTexte::Vertical),
+                                                           textes.Text(IdTexte::Indifferent)},
+      Echelle(textes.Text(IdTexte::Echelle)), Reference(textes.Text(IdTexte::Reference)),
+      Designation(textes.Text(IdTexte::Designation)), Longueur(textes.Text(IdTexte::Longueur)),
+      Largeur(textes.Text(IdTexte::Largeur)), TitreRecapitulatif(fixes::TitreRecapitulatif),
+      PrefixeNombre(fixes::PrefixeNombre), PrefixeSurface(fixes::PrefixeSurfaceTotale),
+      PrefixeLineaire(fixes::PrefixeLineaire), PrefixeChutes(fixes::PrefixeSurfaceChutes),
+      PrefixeTaux(textes.Text(IdTexte::TauxDeChutes)) {}
+
 ReglagesDessin ReglagesPourDessin(const Reglages& reglages, const Textes& textes, char separateur) {
     const OptionsProgramme& o = reglages.Options;
-    const auto t = [&](int32_t id) { return textes.Text(id); };
     ReglagesDessin r;
-    r.Mots = {o.DesignationPanneau,
-              o.DesignationPiece,
-              o.DesignationPanneaux,
-              o.DesignationPieces,
-              t(46),
-              t(45),
-              t(44),
-              t(82),
-              t(148),
-              {t(51), t(52), t(53)},
-              t(66),
-              t(83),
-              t(76),
-              t(41),
-              t(42),
-              std::string(fixes::TitreRecapitulatif),
-              std::string(fixes::PrefixeNombre),
-              std::string(fixes::PrefixeSurfaceTotale),
-              std::string(fixes::PrefixeLineaire),
-              std::string(fixes::PrefixeSurfaceChutes),
-              t(149)};
+    r.Mots = MotsDessin(textes);
+    r.Mots.NomPanneau = o.DesignationPanneau;
+    r.Mots.NomPiece = o.DesignationPiece;
+    r.Mots.NomPanneaux = o.DesignationPanneaux;
+    r.Mots.NomPieces = o.DesignationPieces;
     r.ModeAffichage = o.ModeAffichage;
     r.UniteRecap = o.UniteRecap;
     r.UniteJob = reglages.UniteJob;

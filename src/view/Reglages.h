@@ -13,43 +13,40 @@
 
 namespace tavelune {
 
-// Words of the drawings; the defaults are the French texts of the string table.
+// Words of the drawings, from the string table (and the few fixed texts that
+// have no identifier there). The names of the sheets and pieces are the
+// table's default designations until the caller sets the options' ones.
 struct MotsDessin {
-    std::string NomPanneau = "Plaque de verre";
-    std::string NomPiece = "Vitrage";
-    std::string NomPanneaux = "Plaques de verre";
-    std::string NomPieces = "Vitrages";
-    std::string Vitrage = "Vitrage";
-    std::string Epaisseur = "Epaisseur";
-    std::string Nombre = "Nombre";
-    std::string SensMotifs = "sens des motifs";
-    std::string NonSpecifie = "Non spécifié";
-    std::array<std::string, 3> Sens = {"Horizontal", "Vertical", "Indifférent"};
-    std::string Echelle = "Echelle";
-    std::string Reference = "Référence";
-    std::string Designation = "Désignation";
-    std::string Longueur = "Longueur";
-    std::string Largeur = "Largeur";
-    std::string TitreRecapitulatif = "Récapitulatif du débit";
-    std::string PrefixeNombre = "Nombre de ";
-    std::string PrefixeSurface = "Surface totale des ";
-    std::string PrefixeLineaire = "Linéaire de découpe : ";
-    std::string PrefixeChutes = "Surface totale des chutes : ";
-    std::string PrefixeTaux = "Taux de chutes : ";
-};
+    // The French words: the table without a language base.
+    MotsDessin() : MotsDessin(Textes()) {}
+    explicit MotsDessin(const Textes& textes);
 
-// The piece labels: both dimensions when the piece is large enough, with the net
-// (0) or overall (1) ones on small pieces; net only (10); overall only (20).
-enum ModesAffichage : int32_t {
-    DeuxCotesNettes = 0,
-    DeuxCotesHorsTout = 1,
-    CotesNettes = 10,
-    CotesHorsTout = 20
+    std::string NomPanneau;
+    std::string NomPiece;
+    std::string NomPanneaux;
+    std::string NomPieces;
+    std::string Vitrage;
+    std::string Epaisseur;
+    std::string Nombre;
+    std::string SensMotifs;
+    std::string NonSpecifie;
+    std::array<std::string, 3> Sens;
+    std::string Echelle;
+    std::string Reference;
+    std::string Designation;
+    std::string Longueur;
+    std::string Largeur;
+    std::string TitreRecapitulatif;
+    std::string PrefixeNombre;
+    std::string PrefixeSurface;
+    std::string PrefixeLineaire;
+    std::string PrefixeChutes;
+    std::string PrefixeTaux;
 };
 
 struct ReglagesDessin {
     MotsDessin Mots;
-    int32_t ModeAffichage = CotesHorsTout;
+    ModeCotes ModeAffichage = ModeCotes::HorsToutSeules;
     int32_t UniteRecap = 1; // 1: metres and square metres, 0: the job's unit
     UNITE_MESURE UniteJob;
     char Separateur = ',';

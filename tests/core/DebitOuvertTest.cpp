@@ -296,7 +296,7 @@ TEST(DebitOuvert, LesReglagesDonnentLesMotsDuDessin) {
     EXPECT_EQ(ouvert.Libelles().Base(), 1000);
     const ReglagesDessin d = ouvert.Dessin();
     EXPECT_EQ(d.Mots.NomPanneau, "Feuille");
-    EXPECT_EQ(d.Mots.Vitrage, Textes(1000).Text(46));
+    EXPECT_EQ(d.Mots.Vitrage, Textes(1000).Text(IdTexte::Vitrage));
     EXPECT_EQ(d.Separateur, '.');
 }
 

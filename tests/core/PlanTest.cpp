@@ -125,14 +125,14 @@ TEST(Plan, LignesDEnteteDUnDebitComplexeEtDUnePieceSaisie) {
 
 TEST(Plan, EtiquettesDesQuatreModesSurUneGrandePiece) {
     struct Cas {
-        int32_t mode;
+        ModeCotes mode;
         std::string hl, vl;
         int32_t xHL, xVL;
     };
-    const Cas cas[] = {{DeuxCotesNettes, "(1250)[1270]", "(800)[820]", 575, 1130},
-                       {DeuxCotesHorsTout, "(1250)[1270]", "(800)[820]", 575, 1130},
-                       {CotesNettes, "1250", "800", 615, 1200},
-                       {CotesHorsTout, "1270", "820", 615, 1200}};
+    const Cas cas[] = {{ModeCotes::DeuxOuNettes, "(1250)[1270]", "(800)[820]", 575, 1130},
+                       {ModeCotes::DeuxOuHorsTout, "(1250)[1270]", "(800)[820]", 575, 1130},
+                       {ModeCotes::NettesSeules, "1250", "800", 615, 1200},
+                       {ModeCotes::HorsToutSeules, "1270", "820", 615, 1200}};
     for (const Cas& k : cas) {
         Banc b;
         b.reglages.ModeAffichage = k.mode;
@@ -141,8 +141,8 @@ TEST(Plan, EtiquettesDesQuatreModesSurUneGrandePiece) {
         const std::vector<std::string> textes = {"texte 5,815 a",
                                                  "texte " + std::to_string(k.xHL) + ",810 " + k.hl,
                                                  "texte " + std::to_string(k.xVL) + ",420 " + k.vl};
-        EXPECT_EQ(b.c.Filtrer("texte"), textes) << k.mode;
-        EXPECT_EQ(b.c.Compter("police"), 0) << k.mode;
+        EXPECT_EQ(b.c.Filtrer("texte"), textes) << static_cast<int32_t>(k.mode);
+        EXPECT_EQ(b.c.Compter("police"), 0) << static_cast<int32_t>(k.mode);
     }
 
     // Outlines, hatching clipped to the net rectangle, then the dimension lines.
@@ -168,22 +168,23 @@ TEST(Plan, EtiquettesDesQuatreModesSurUneGrandePiece) {
 
 TEST(Plan, PetitesPiecesSeRabattentSurUneLigneOuLaReference) {
     struct Cas {
-        int32_t mode;
+        ModeCotes mode;
         MONRect horsTout, coupe;
         std::string texte;
     };
     const Cas cas[] = {
         // Too low for dimension lines in either font, wide enough for FULL.
-        {DeuxCotesNettes, R(0, 50, 420, 0), R(10, 40, 410, 10), "texte 5,45 a (400x30)[420x50]"},
+        {ModeCotes::DeuxOuNettes, R(0, 50, 420, 0), R(10, 40, 410, 10),
+         "texte 5,45 a (400x30)[420x50]"},
         // Too narrow for FULL: SHORT, net in mode 0, overall in mode 1.
-        {DeuxCotesNettes, R(0, 50, 100, 0), R(10, 40, 90, 10), "texte 5,45 a (80x30)"},
-        {DeuxCotesHorsTout, R(0, 50, 100, 0), R(10, 40, 90, 10), "texte 5,45 a [100x50]"},
-        {CotesNettes, R(0, 50, 100, 0), R(10, 40, 90, 10), "texte 5,45 a 80x30"},
+        {ModeCotes::DeuxOuNettes, R(0, 50, 100, 0), R(10, 40, 90, 10), "texte 5,45 a (80x30)"},
+        {ModeCotes::DeuxOuHorsTout, R(0, 50, 100, 0), R(10, 40, 90, 10), "texte 5,45 a [100x50]"},
+        {ModeCotes::NettesSeules, R(0, 50, 100, 0), R(10, 40, 90, 10), "texte 5,45 a 80x30"},
         // Only the reference, inset by (w/s - cw)/2 and (v/s - h)/2, at most 5.
-        {CotesHorsTout, R(0, 15, 8, 0), R(1, 14, 7, 1), "texte 1,14 a"},
-        {CotesHorsTout, R(0, 100, 12, 0), R(1, 99, 11, 1), "texte 3,95 a"},
+        {ModeCotes::HorsToutSeules, R(0, 15, 8, 0), R(1, 14, 7, 1), "texte 1,14 a"},
+        {ModeCotes::HorsToutSeules, R(0, 100, 12, 0), R(1, 99, 11, 1), "texte 3,95 a"},
         // Lower than the text: the reference rises above the top edge.
-        {CotesHorsTout, R(0, 8, 30, 0), R(1, 7, 29, 1), "texte 5,10 a"},
+        {ModeCotes::HorsToutSeules, R(0, 8, 30, 0), R(1, 7, 29, 1), "texte 5,10 a"},
     };
     for (const Cas& k : cas) {
         Banc b;
@@ -197,7 +198,7 @@ TEST(Plan, PetitesPiecesSeRabattentSurUneLigneOuLaReference) {
 
 TEST(Plan, LaPetitePoliceResteChoisiePourLesPiecesSuivantes) {
     Banc b;
-    b.reglages.ModeAffichage = CotesHorsTout;
+    b.reglages.ModeAffichage = ModeCotes::HorsToutSeules;
     Panneau_p p = test::Plaque(3000, 2000);
     p.Chutes.clear();
     p.Pieces = {Placee(R(0, 1000, 1000, 0), R(0, 1000, 1000, 0), 0),

@@ -141,25 +141,32 @@ TEST(Recapitulatif, DispositionDesLignes) {
     EXPECT_EQ(HauteurRecapitulatif(4, 13), 410);
 }
 
-TEST(ReglagesPourDessin, LesMotsParDefautSontCeuxDeLaTable) {
+TEST(ReglagesPourDessin, LesMotsDuTableauEtLesDesignationsDesOptions) {
     Reglages reglages;
-    reglages.Options.DesignationPanneau = "Plaque de verre";
-    reglages.Options.DesignationPiece = "Vitrage";
-    reglages.Options.DesignationPanneaux = "Plaques de verre";
-    reglages.Options.DesignationPieces = "Vitrages";
-    reglages.Options.ModeAffichage = 0;
+    reglages.Options.DesignationPanneau = "Volume";
+    reglages.Options.DesignationPiece = "Pièce";
+    reglages.Options.DesignationPanneaux = "Volumes";
+    reglages.Options.DesignationPieces = "Pièces";
+    reglages.Options.ModeAffichage = ModeCotes::DeuxOuNettes;
     reglages.Options.UniteRecap = 0;
     reglages.UniteJob = {10.0f, "cm"};
     const ReglagesDessin r = ReglagesPourDessin(reglages, Textes(), ',');
-    const ReglagesDessin parDefaut;
-    EXPECT_EQ(r.Mots.Vitrage, parDefaut.Mots.Vitrage);
-    EXPECT_EQ(r.Mots.SensMotifs, parDefaut.Mots.SensMotifs);
-    EXPECT_EQ(r.Mots.NonSpecifie, parDefaut.Mots.NonSpecifie);
-    EXPECT_EQ(r.Mots.Sens, parDefaut.Mots.Sens);
-    EXPECT_EQ(r.Mots.Echelle, parDefaut.Mots.Echelle);
-    EXPECT_EQ(r.Mots.PrefixeTaux, parDefaut.Mots.PrefixeTaux);
-    EXPECT_EQ(r.Mots.Reference, parDefaut.Mots.Reference);
-    EXPECT_EQ(r.ModeAffichage, 0);
+    const MotsDessin& m = r.Mots;
+    EXPECT_EQ(std::vector<std::string>({m.NomPanneau, m.NomPiece, m.NomPanneaux, m.NomPieces}),
+              std::vector<std::string>({"Volume", "Pièce", "Volumes", "Pièces"}));
+    EXPECT_EQ(m.Vitrage, "Vitrage");
+    EXPECT_EQ(m.SensMotifs, "sens des motifs");
+    EXPECT_EQ(m.NonSpecifie, "Non spécifié");
+    EXPECT_EQ(m.Sens, (std::array<std::string, 3>{"Horizontal", "Vertical", "Indifférent"}));
+    EXPECT_EQ(m.Echelle, "Echelle");
+    EXPECT_EQ(m.Reference, "Référence");
+    EXPECT_EQ(m.TitreRecapitulatif, "Récapitulatif du débit");
+    EXPECT_EQ(m.PrefixeChutes, "Surface totale des chutes : ");
+    EXPECT_EQ(m.PrefixeTaux, "Taux de chutes : ");
+    // Without options, the sheets and pieces keep the table's default names.
+    EXPECT_EQ(MotsDessin().NomPanneaux, "Plaques de verre");
+    EXPECT_EQ(MotsDessin().NomPiece, "Vitrage");
+    EXPECT_EQ(r.ModeAffichage, ModeCotes::DeuxOuNettes);
     EXPECT_EQ(r.UniteRecap, 0);
     EXPECT_EQ(r.UniteJob.Nom, "cm");
 }

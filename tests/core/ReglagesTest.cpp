@@ -80,8 +80,8 @@ TEST(Reglages, AllerRetourDeTousLesFichiers) {
     Reglages r;
     r.UniteJob = {FacteurPouce(), "pouces"};
     r.BaseLangue = 0;
-    r.Options = {5000.5f, 3210.0f,  2000.0f, 1000.25f, "Châssis vitré 20 car",       "Châssis",
-                 "Pièce", "Pièces", 0,       1,        CotesNettesEtHorsToutPetites, RecapUniteJob};
+    r.Options = {5000.5f, 3210.0f,  2000.0f, 1000.25f, "Châssis vitré 20 car",    "Châssis",
+                 "Pièce", "Pièces", 0,       1,        ModeCotes::DeuxOuHorsTout, RecapUniteJob};
     const std::string nom49(49, 'x');
     r.Essences = {"Float", "Armé €", nom49, nom49 + "coupé"};
     r.DimPanneaux = {{3210, 2250, 4, DebitSimple}, {6000, 3210, 8, DebitComplexe}};
@@ -155,7 +155,7 @@ TEST(Reglages, LesFichiersAbimesDonnentCeQuIlsContiennent) {
              EXPECT_EQ(r.Options.DesignationPanneau, "Volume");
              EXPECT_EQ(r.Options.DesignationPanneaux, "Plaques de verre");
              EXPECT_EQ(r.Options.SensFil, 1);
-             EXPECT_EQ(r.Options.ModeAffichage, CotesHorsToutSeules);
+             EXPECT_EQ(r.Options.ModeAffichage, ModeCotes::HorsToutSeules);
          }},
         {"options trop longues", "Options.dat",
          optionsDebut + Champ("a", 21) + Champ("b", 21) + Champ("c", 21) + Champ("d", 21) +
@@ -164,7 +164,7 @@ TEST(Reglages, LesFichiersAbimesDonnentCeQuIlsContiennent) {
              EXPECT_EQ(r.Options.DesignationPieces, "d");
              EXPECT_EQ(r.Options.SensFil, 0);
              EXPECT_EQ(r.Options.DemanderMarge, 1);
-             EXPECT_EQ(r.Options.ModeAffichage, 10);
+             EXPECT_EQ(r.Options.ModeAffichage, ModeCotes::NettesSeules);
              EXPECT_EQ(r.Options.UniteRecap, 0);
          }},
         {"vitrages, dernier enregistrement court", "FVitrages.dat",

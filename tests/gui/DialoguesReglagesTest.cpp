@@ -90,28 +90,29 @@ protected:
 
 TEST_F(TFAffichageTest, LaSelectionInitialeSuitLesDeuxReglages) {
     const struct {
-        int32_t Mode;
+        ModeCotes Mode;
         QRadioButton TFAffichage::*Coche; // null: none
     } modes[] = {
-        {20, &TFAffichage::RbtnFiniesSeul},
-        {10, &TFAffichage::RbtnNettesSeul},
-        {0, &TFAffichage::RbtnNettes},
-        {1, &TFAffichage::RbtnFinies},
-        {7, nullptr},
+        {ModeCotes::HorsToutSeules, &TFAffichage::RbtnFiniesSeul},
+        {ModeCotes::NettesSeules, &TFAffichage::RbtnNettesSeul},
+        {ModeCotes::DeuxOuNettes, &TFAffichage::RbtnNettes},
+        {ModeCotes::DeuxOuHorsTout, &TFAffichage::RbtnFinies},
+        {ModeCotes{7}, nullptr}, // read from an options file: no button
     };
     for (const auto& m : modes) {
         dialogue.Preparer(m.Mode, 0);
         for (QRadioButton TFAffichage::*bouton :
              {&TFAffichage::RbtnFiniesSeul, &TFAffichage::RbtnNettesSeul, &TFAffichage::RbtnNettes,
               &TFAffichage::RbtnFinies})
-            EXPECT_EQ((dialogue.*bouton).isChecked(), bouton == m.Coche) << "mode " << m.Mode;
+            EXPECT_EQ((dialogue.*bouton).isChecked(), bouton == m.Coche)
+                << "mode " << static_cast<int32_t>(m.Mode);
     }
 
-    dialogue.Preparer(20, 0);
+    dialogue.Preparer(ModeCotes::HorsToutSeules, 0);
     EXPECT_TRUE(dialogue.RbtnRecapUnite.isChecked());
-    dialogue.Preparer(20, 1);
+    dialogue.Preparer(ModeCotes::HorsToutSeules, 1);
     EXPECT_TRUE(dialogue.RbtnRecapMetres.isChecked());
-    dialogue.Preparer(20, 5);
+    dialogue.Preparer(ModeCotes::HorsToutSeules, 5);
     EXPECT_TRUE(dialogue.RbtnRecapMetres.isChecked()) << "an unknown value keeps the selection";
     EXPECT_EQ(dialogue.UniteRecap, 5);
 }
@@ -119,15 +120,17 @@ TEST_F(TFAffichageTest, LaSelectionInitialeSuitLesDeuxReglages) {
 TEST_F(TFAffichageTest, ChaqueBoutonRangeSaValeurEtLaCaseDeFermetureGardeLesChoix) {
     const struct {
         QRadioButton TFAffichage::*Bouton;
-        int32_t Mode;
+        ModeCotes Mode;
     } table[] = {
-        {&TFAffichage::RbtnNettesSeul, 10},
-        {&TFAffichage::RbtnNettes, 0},
-        {&TFAffichage::RbtnFinies, 1},
-        {&TFAffichage::RbtnFiniesSeul, 20},
+        {&TFAffichage::RbtnNettesSeul, ModeCotes::NettesSeules},
+        {&TFAffichage::RbtnNettes, ModeCotes::DeuxOuNettes},
+        {&TFAffichage::RbtnFinies, ModeCotes::DeuxOuHorsTout},
+        {&TFAffichage::RbtnFiniesSeul, ModeCotes::HorsToutSeules},
     };
     for (const auto& ligne : table) {
-        dialogue.Preparer(ligne.Mode == 20 ? 10 : 20, 1);
+        dialogue.Preparer(ligne.Mode == ModeCotes::HorsToutSeules ? ModeCotes::NettesSeules
+                                                                  : ModeCotes::HorsToutSeules,
+                          1);
         Scripter<TFAffichage>([&ligne](TFAffichage& d) {
             QTest::mouseClick(&d.LblNettes, Qt::LeftButton);
             EXPECT_FALSE(d.RbtnNettes.isChecked()) << "a label does not check its button";

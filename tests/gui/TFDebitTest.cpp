@@ -405,7 +405,7 @@ TEST_F(TFDebitTest, DialogueAffichage) {
         d.BtnOk.click();
     });
     Action("Affichage").trigger();
-    EXPECT_EQ(f.Parametres().Options.ModeAffichage, 10);
+    EXPECT_EQ(f.Parametres().Options.ModeAffichage, ModeCotes::NettesSeules);
     EXPECT_EQ(f.Parametres().Options.UniteRecap, 0);
     EXPECT_EQ(f.Job().Metrages[0].Libelle, "1605x1200mm - indifférent");
     f.close();

@@ -199,7 +199,7 @@ TEST_F(TFOptionsTest, ParametresParDefautSupprimentOptionsDatAussitot) {
     dialogue.Options.DesignationPanneaux = "Panneaux";
     dialogue.Options.SensFil = 0;
     dialogue.Options.DemanderMarge = 1;
-    dialogue.Options.ModeAffichage = CotesNettesSeules;
+    dialogue.Options.ModeAffichage = ModeCotes::NettesSeules;
     dialogue.Optimisation = {Qualite, 2.5};
     bool supprimeAussitot = false;
     QString maxAffiche, sensFil;
@@ -220,7 +220,7 @@ TEST_F(TFOptionsTest, ParametresParDefautSupprimentOptionsDatAussitot) {
     EXPECT_EQ(maxAffiche, "600");
     EXPECT_TRUE(sensFil.startsWith("Sens des motifs (si les plaques de verre comportent"));
     OptionsProgramme attendues = reglages.Options;
-    attendues.ModeAffichage = CotesNettesSeules;
+    attendues.ModeAffichage = ModeCotes::NettesSeules;
     EXPECT_EQ(dialogue.Options, attendues);
     EXPECT_EQ(dialogue.Marques, (MarquesOptions{true, true, true, true, true, true, true, true}));
     EXPECT_TRUE(dialogue.ParametresParDefaut);
