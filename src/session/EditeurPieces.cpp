@@ -86,13 +86,14 @@ bool EditeurPieces::TropGrande(int32_t valeur, bool longueur) const {
     return valeur > (selonLongueur ? lmax : wmax);
 }
 
-// Against the maximum of the options and the entered sheets. A refused value
-// is dropped: the piece keeps its stored side.
+// Against the maximum of the options and the entered sheets; a side that rounds
+// below 1 mm could never be cut. A refused value is dropped: the piece keeps its
+// stored side.
 Verdict EditeurPieces::ControlerCote(std::optional<double> valeur, bool longueur, bool saisie) {
     int32_t& courante = longueur ? courantes_.Longueur : courantes_.Largeur;
     const ChampSaisi champ = longueur ? ChampLongueur : ChampLargeur;
     const float maximum = longueur ? cadre_.Options.LongueurMaxi : cadre_.Options.LargeurMaxi;
-    if (!valeur || !(*valeur > 0.5) || !(Millimetres(*valeur) <= maximum) ||
+    if (!valeur || !(*valeur >= 1.0) || !(Millimetres(*valeur) <= maximum) ||
         TropGrande(Millimetres(*valeur), longueur)) {
         Oublier(champ);
         courante = Affichee() ? (longueur ? Piece().Longueur : Piece().Largeur) : 0;

@@ -243,7 +243,8 @@ TEST(EditeurPieces, LesCotesSontLimiteesParLesPlaquesSelonLeSens) {
         {Vertical, false, 2500, true},           {Vertical, false, 2501, false},
         {Indifferent, true, 2500, true},         {Indifferent, false, 2501, false},
         {Horizontal, false, 1251, false},        {Horizontal, true, 0, false},
-        {Horizontal, true, std::nullopt, false},
+        {Horizontal, true, std::nullopt, false}, {Horizontal, true, 0.4, false},
+        {Horizontal, false, 0.5, true},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << c.sens << " " << c.longueur << " " << c.mm.value_or(-1));
