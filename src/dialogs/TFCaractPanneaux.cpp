@@ -1,10 +1,10 @@
 #include "dialogs/TFCaractPanneaux.h"
 
-#include "mainwindow/CanevasMesure.h"
-#include "mainwindow/ImpressionDirecte.h"
+#include "platform/CanevasMesure.h"
 #include "platform/CanevasQt.h"
 #include "platform/Conversions.h"
 #include "platform/Fenetres.h"
+#include "platform/ImpressionDirecte.h"
 #include "platform/Plateforme.h"
 #include "strings/Texte.h"
 #include "strings/TextesFixes.h"

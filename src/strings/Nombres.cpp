@@ -45,8 +45,8 @@ std::string TexteCote(double x, char separateur) {
         return "0";
     const double arrondi = centiemes * 0.01;
     char tampon[64];
-    const auto r = std::to_chars(tampon, tampon + sizeof tampon, arrondi,
-                                 std::chars_format::general, 15);
+    const auto r =
+        std::to_chars(tampon, tampon + sizeof tampon, arrondi, std::chars_format::general, 15);
     std::string s(tampon, r.ptr);
     for (char& c : s)
         if (c == '.')

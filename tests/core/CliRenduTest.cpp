@@ -1,8 +1,8 @@
 #include "DossierTemporaire.h"
 #include "ExecutionCli.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <regex>
 
 using namespace tavelune;

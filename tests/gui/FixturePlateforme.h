@@ -4,8 +4,8 @@
 // typed value.
 #pragma once
 
+#include "PlateformeScriptee.h"
 #include "documents/FichiersReglages.h"
-#include "platform/PlateformeScriptee.h"
 #include "strings/TableTextes.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/PlateformeScriptee.h"
+#include "PlateformeScriptee.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "mainwindow/CanevasMesure.h"
+#include "platform/CanevasMesure.h"
 
 #include <QWidget>
 

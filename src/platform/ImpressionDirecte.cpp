@@ -1,4 +1,4 @@
-#include "mainwindow/ImpressionDirecte.h"
+#include "platform/ImpressionDirecte.h"
 
 #include "platform/ImprimanteQt.h"
 #include "platform/Plateforme.h"
