@@ -124,7 +124,8 @@ QString LibelleEnUnite(const Textes& textes, IdTexte id, const UNITE_MESURE& uni
 }
 
 QString TexteEnUnite(double millimetres, const UNITE_MESURE& unite, char separateur) {
-    return VersQt(TexteCote(millimetres / static_cast<double>(unite.Facteur), separateur));
+    const auto facteur = static_cast<double>(unite.Facteur);
+    return VersQt(TexteCote(millimetres / facteur, separateur, DecimalesLongueur(facteur)));
 }
 
 int32_t IndexEssence(const std::vector<std::string>& essences, const std::string& nom) {

@@ -199,8 +199,7 @@ void TFOptions::RemplirChamps() {
 }
 
 void TFOptions::AfficherLongueur(QLineEdit& edit, float mm) const {
-    edit.setText(
-        VersQt(TexteCote(mm / static_cast<double>(UniteJob.Facteur), plateforme.Separateur)));
+    edit.setText(TexteEnUnite(mm, UniteJob, plateforme.Separateur));
 }
 
 std::optional<float> TFOptions::LireLongueur(const QLineEdit& edit, double plafond) const {

@@ -90,7 +90,7 @@ QString DialogueMarge::LibelleMarge() const {
 }
 
 QString DialogueMarge::TexteMarge(int32_t marge) const {
-    return VersQt(TexteCote(marge / static_cast<double>(UniteJob.Facteur), plateforme.Separateur));
+    return TexteEnUnite(marge, UniteJob, plateforme.Separateur);
 }
 
 bool DialogueMarge::PiecesLogees(const Marges& marges, bool parTypeVitrage) const {

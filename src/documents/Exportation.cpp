@@ -12,9 +12,16 @@ namespace tavelune {
 
 namespace {
 
+// The name the plan and the cutting list give the piece: its reference, its
+// letters only when it has none, so that the list and the plan agree.
+std::string ReferencePiece(const Debit& debit, const TPiece& p) {
+    const std::string* reference = Entree(debit.References, p.Numero);
+    return reference && !reference->empty() ? *reference : LettresPiece(p.Numero);
+}
+
 // The seven cells of a piece, numbers still as values.
 struct Ligne {
-    std::string lettres;
+    std::string reference;
     std::string designation;
     int32_t nb = 0;
     double longueur = 0;
@@ -30,7 +37,7 @@ Ligne LigneDePiece(const Debit& debit, std::size_t i, const std::vector<std::str
     const bool complexe = debit.TypeDebit == DebitComplexe;
     const std::string* essence = Entree(essences, p.Essence);
     Ligne l;
-    l.lettres = LettresPiece(p.Numero);
+    l.reference = ReferencePiece(debit, p);
     l.designation = i < debit.Designations.size() ? debit.Designations[i] : std::string();
     l.nb = p.Nb;
     l.longueur = p.Longueur / f;
@@ -46,6 +53,8 @@ std::array<std::string, 7> Titres(const EntetesExport& e) {
 
 std::string Texte(const Debit& debit, const std::vector<std::string>& essences, float facteur,
                   const EntetesExport& entetes, char separateur) {
+    const int decimales = DecimalesLongueur(facteur);
+    const auto cote = [&](double v) { return TexteCote(v, separateur, decimales); };
     std::string out;
     const auto titres = Titres(entetes);
     for (std::size_t c = 0; c < titres.size(); ++c)
@@ -53,16 +62,16 @@ std::string Texte(const Debit& debit, const std::vector<std::string>& essences, 
     out += '\n';
     for (std::size_t i = 0; i < debit.PiecesSaisies.size(); ++i) {
         const Ligne l = LigneDePiece(debit, i, essences, facteur, entetes);
-        out += l.lettres + ';' + l.designation + ';' + std::to_string(l.nb) + ';' +
-               TexteCote(l.longueur, separateur) + ';' + TexteCote(l.largeur, separateur) + ';' +
-               TexteCote(l.epaisseur, separateur) + ';' + l.vitrage + '\n';
+        out += l.reference + ';' + l.designation + ';' + std::to_string(l.nb) + ';' +
+               cote(l.longueur) + ';' + cote(l.largeur) + ';' + cote(l.epaisseur) + ';' +
+               l.vitrage + '\n';
     }
     return out;
 }
 
-// Whole values as their digits; others with "." and two decimals, rounded
-// with carry into the integer part.
-std::string NombreSylk(double v) {
+// Whole values as their digits; others with "." and 'decimales' digits,
+// rounded with carry into the integer part.
+std::string NombreSylk(double v, int decimales) {
     char tampon[400];
     if (!std::isfinite(v))
         return "0";
@@ -71,15 +80,17 @@ std::string NombreSylk(double v) {
             std::to_chars(tampon, tampon + sizeof tampon, v, std::chars_format::fixed, 0);
         return std::string(tampon, r.ptr);
     }
-    const double centiemes = std::round(std::fabs(v) * 100);
-    const double entier = std::floor(centiemes / 100);
-    const int fraction = std::clamp(static_cast<int>(centiemes - entier * 100), 0, 99);
+    const double echelle = std::pow(10.0, decimales);
+    const double unites = std::round(std::fabs(v) * echelle);
+    const double entier = std::floor(unites / echelle);
     const auto r =
         std::to_chars(tampon, tampon + sizeof tampon, entier, std::chars_format::fixed, 0);
-    std::string s = (v < 0 && centiemes != 0 ? "-" : "") + std::string(tampon, r.ptr) + '.';
-    s += static_cast<char>('0' + fraction / 10);
-    s += static_cast<char>('0' + fraction % 10);
-    return s;
+    std::string s = (v < 0 && unites != 0 ? "-" : "") + std::string(tampon, r.ptr) + '.';
+    std::string fraction =
+        std::to_string(std::clamp(static_cast<long long>(unites - entier * echelle), 0LL,
+                                  static_cast<long long>(echelle) - 1));
+    fraction.insert(0, static_cast<std::size_t>(decimales) - fraction.size(), '0');
+    return s + fraction;
 }
 
 std::string Guillemets(const std::string& t) {
@@ -89,6 +100,12 @@ std::string Guillemets(const std::string& t) {
 std::string Sylk(const Debit& debit, const std::vector<std::string>& essences, float facteur,
                  const EntetesExport& entetes) {
     const std::size_t n = debit.PiecesSaisies.size();
+    // The length cells show the digits they hold: the "#,##0" picture would
+    // show 250.50 cm or 1.605 m as a whole number, so outside millimetres they
+    // take the general picture.
+    const int decimales = DecimalesLongueur(facteur);
+    const std::string chiffres = "FF" + std::to_string(decimales) + "R;";
+    const std::string longueur = (facteur == 1 ? "F;P2;" : "F;P0;") + chiffres;
     std::string out = "ID;Exportation-débit\n"
                       "\n"
                       "P;PGeneral\n"
@@ -122,12 +139,12 @@ std::string Sylk(const Debit& debit, const std::vector<std::string>& essences, f
     for (std::size_t i = 0; i < n; ++i) {
         const Ligne l = LigneDePiece(debit, i, essences, facteur, entetes);
         const std::array<std::pair<std::string, std::string>, 7> cellules = {{
-            {"F;P3;FG0C;Y" + std::to_string(i + 2) + ";X1", Guillemets(l.lettres)},
+            {"F;P3;FG0C;Y" + std::to_string(i + 2) + ";X1", Guillemets(l.reference)},
             {"F;P2;FG0C;X2", Guillemets(l.designation)},
             {"F;P2;FF0R;X3", std::to_string(l.nb)},
-            {"F;P2;FF2R;X4", NombreSylk(l.longueur)},
-            {"F;P2;FF2R;X5", NombreSylk(l.largeur)},
-            {"F;P3;FF2R;X6", NombreSylk(l.epaisseur)},
+            {longueur + "X4", NombreSylk(l.longueur, decimales)},
+            {longueur + "X5", NombreSylk(l.largeur, decimales)},
+            {"F;P3;" + chiffres + "X6", NombreSylk(l.epaisseur, decimales)},
             {"F;P3;FG0C;X7", Guillemets(l.vitrage)},
         }};
         for (const auto& [format, valeur] : cellules)
@@ -161,10 +178,8 @@ EntetesExport EntetesDepuisTable(const Textes& textes) {
 std::string Exporter(FormatExport format, const Debit& debit,
                      const std::vector<std::string>& essences, float facteur,
                      const EntetesExport& entetes, char separateur) {
-    const std::string utf8 = format == FormatExport::Texte
-                                 ? Texte(debit, essences, facteur, entetes, separateur)
-                                 : Sylk(debit, essences, facteur, entetes);
-    return VersCp1252(utf8);
+    return format == FormatExport::Texte ? Texte(debit, essences, facteur, entetes, separateur)
+                                         : Sylk(debit, essences, facteur, entetes);
 }
 
 } // namespace tavelune

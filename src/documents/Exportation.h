@@ -1,5 +1,6 @@
 // Export of a job's piece list: semicolon-separated text (txt, csv) or SYLK
-// (slk). The result is the file's Windows-1252 bytes.
+// (slk). The result is the file's bytes in UTF-8, without a byte-order mark,
+// as the spreadsheets and editors of the desktop read them.
 #pragma once
 
 #include "model/Modele.h"
@@ -34,7 +35,8 @@ struct EntetesExport {
 // The headers from the string table.
 EntetesExport EntetesDepuisTable(const Textes& textes);
 
-// One row per entered piece, lengths in the unit of 'facteur' (mm per unit).
+// One row per entered piece, named as the plan names it, lengths in the unit
+// of 'facteur' (mm per unit): thousandths in metres, hundredths otherwise.
 // 'separateur' is the regional decimal separator of the text layout; SYLK
 // always uses ".".
 std::string Exporter(FormatExport format, const Debit& debit,

@@ -37,13 +37,14 @@ double ArrondiLoinDeZero(double y) {
 
 } // namespace
 
-std::string TexteCote(double x, char separateur) {
+std::string TexteCote(double x, char separateur, int decimales) {
     if (!std::isfinite(x))
         return "0";
-    const double centiemes = ArrondiLoinDeZero(x * 100);
-    if (centiemes == 0)
+    const double echelle = std::pow(10.0, decimales);
+    const double unites = ArrondiLoinDeZero(x * echelle);
+    if (unites == 0)
         return "0";
-    const double arrondi = centiemes * 0.01;
+    const double arrondi = unites / echelle;
     char tampon[64];
     const auto r =
         std::to_chars(tampon, tampon + sizeof tampon, arrondi, std::chars_format::general, 15);
@@ -54,6 +55,10 @@ std::string TexteCote(double x, char separateur) {
         else if (c == 'e')
             c = 'E';
     return s;
+}
+
+int DecimalesLongueur(double facteur) {
+    return facteur == 1000 ? 3 : 2;
 }
 
 std::optional<double> LireReel(std::string_view texte, char separateur) {

@@ -10,9 +10,14 @@
 
 namespace tavelune {
 
-// A length or surface as text: rounded to hundredths (halves away from zero),
-// shortest form, no trailing zeros, 'separateur' as the decimal separator.
-std::string TexteCote(double x, char separateur);
+// A length or surface as text: rounded to 'decimales' digits after the
+// separator (halves away from zero), shortest form, no trailing zeros,
+// 'separateur' as the decimal separator.
+std::string TexteCote(double x, char separateur, int decimales = 2);
+
+// Digits a length keeps in a unit of 'facteur' millimetres: three in metres,
+// so that every millimetre shows (1605 mm reads 1,605), two in the other units.
+int DecimalesLongueur(double facteur);
 
 // A decimal number typed by the user: optional sign, digits, optionally the
 // regional separator and digits, optionally an exponent; surrounding blanks allowed.

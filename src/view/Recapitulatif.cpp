@@ -35,7 +35,8 @@ std::string CleGroupe(const Panneau_p& panneau, const std::vector<std::string>& 
                       int32_t typeDebit, const ReglagesDessin& reglages) {
     const double diviseur = DiviseurLongueur(reglages);
     const auto cote = [&](int32_t v) {
-        return TexteCote(static_cast<float>(v / diviseur), reglages.Separateur);
+        return TexteCote(static_cast<float>(v / diviseur), reglages.Separateur,
+                         DecimalesLongueur(diviseur));
     };
     const bool complexe = typeDebit == DebitComplexe;
     std::string t = cote(panneau.Longueur) + "x" + cote(panneau.Largeur);
@@ -99,7 +100,10 @@ std::array<std::string, 6> ChiffresRecapitulatif(const METRAGE& m, const Reglage
     const auto nombre = [&](float v) { return TexteCote(v, reglages.Separateur); };
     return {mots.PrefixeNombre + panneaux + std::to_string(m.NbPanneaux),
             mots.PrefixeSurface + panneaux + nombre(m.SurfacePanneaux) + " " + u + "²",
-            mots.PrefixeLineaire + nombre(m.LineaireTotal) + " " + u,
+            mots.PrefixeLineaire +
+                TexteCote(m.LineaireTotal, reglages.Separateur,
+                          DecimalesLongueur(DiviseurLongueur(reglages))) +
+                " " + u,
             mots.PrefixeSurface + pieces + nombre(m.SurfacePieces) + " " + u + "²",
             mots.PrefixeChutes + nombre(m.SurfaceChutes) + " " + u + "²",
             mots.PrefixeTaux + nombre(m.TauxChutes) + " %"};

@@ -37,9 +37,9 @@ ReglagesDessin ReglagesPourDessin(const Reglages& reglages, const Textes& textes
 }
 
 std::string TexteLongueur(const ReglagesDessin& reglages, int64_t millimetres) {
-    return TexteCote(static_cast<double>(millimetres) /
-                         static_cast<double>(reglages.UniteJob.Facteur),
-                     reglages.Separateur);
+    const auto facteur = static_cast<double>(reglages.UniteJob.Facteur);
+    return TexteCote(static_cast<double>(millimetres) / facteur, reglages.Separateur,
+                     DecimalesLongueur(facteur));
 }
 
 std::string NomSensMinuscule(const MotsDessin& mots, int32_t sens) {

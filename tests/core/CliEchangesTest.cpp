@@ -40,7 +40,7 @@ TEST(CliEchanges, ImportPuisExportRetrouveLaListe) {
 
     const auto export_ = ExecuterCli("export job.deb retour.txt", d.chemin());
     ASSERT_EQ(export_.statut, 0) << export_.erreurs;
-    EXPECT_EQ(DepuisCp1252(d.Lire("retour.txt")),
+    EXPECT_EQ(d.Lire("retour.txt"), // UTF-8, as the desktop reads it
               "Référence;Désignation;Nombre;Longueur;Largeur;Epaisseur;Vitrage\n"
               "a;Fenêtre;2;500;300;0;Non spécifié\n"
               "b;Porte;1;2000;800;0;Non spécifié\n");

@@ -19,6 +19,7 @@ std::string Fixture(const std::string& nom) {
 
 struct Saisie {
     int32_t numero;
+    std::string reference;
     std::string designation;
     int32_t nb, longueur, largeur, epaisseur, essence;
 };
@@ -37,7 +38,11 @@ Debit Job(int32_t type, const std::vector<Saisie>& saisies) {
         p.IndexDesignation = static_cast<int32_t>(d.PiecesSaisies.size());
         d.PiecesSaisies.push_back(p);
         d.Designations.push_back(s.designation);
-        d.References.push_back("x");
+        // The plan finds a piece's reference by its number.
+        const auto n = static_cast<std::size_t>(s.numero);
+        if (d.References.size() <= n)
+            d.References.resize(n + 1);
+        d.References[n] = s.reference;
     }
     return d;
 }
@@ -46,13 +51,15 @@ const std::vector<std::string> Essences = {"Float", "Armé"};
 
 } // namespace
 
+// References as the plan shows them, letters where a piece has none; UTF-8
+// text; in metres every millimetre kept.
 TEST(Exportation, LesDeuxFormatsOctetPourOctet) {
-    const Debit mm = Job(DebitSimple, {{0, "Fenêtre cuisine", 2, 2500, 1250, 4, 0},
-                                       {26, "Porte; vitrée", 1, 800, 600, 4, 1},
-                                       {702, "Imposte \"haute\"", 3, 1000, 333, 4, 0}});
-    const Debit cm = Job(DebitComplexe, {{0, "Vitrine", 1, 2505, 1250, 6, 1},
-                                         {701, "Châssis", 4, 999, 333, 10, -1},
-                                         {1, "Œil-de-bœuf", 1, 1000, 1000, 4, 5}});
+    const Debit mm = Job(DebitSimple, {{0, "p12", "Fenêtre cuisine", 2, 2500, 1250, 4, 0},
+                                       {26, "", "Porte; vitrée", 1, 800, 600, 4, 1},
+                                       {702, "", "Imposte \"haute\"", 3, 1000, 333, 4, 0}});
+    const Debit cm = Job(DebitComplexe, {{0, "é1", "Vitrine", 1, 2505, 1250, 6, 1},
+                                         {701, "", "Châssis", 4, 999, 333, 10, -1},
+                                         {1, "b", "Œil-de-bœuf", 1, 1605, 1000, 4, 5}});
     struct Cas {
         const Debit& debit;
         float facteur;
@@ -62,11 +69,17 @@ TEST(Exportation, LesDeuxFormatsOctetPourOctet) {
     const Cas cas[] = {{mm, 1.0f, FormatExport::Texte, "export-mm.txt"},
                        {mm, 1.0f, FormatExport::Sylk, "export-mm.slk"},
                        {cm, 10.0f, FormatExport::Texte, "export-cm.txt"},
-                       {cm, 10.0f, FormatExport::Sylk, "export-cm.slk"}};
+                       {cm, 10.0f, FormatExport::Sylk, "export-cm.slk"},
+                       {cm, 1000.0f, FormatExport::Texte, "export-m.txt"},
+                       {cm, 1000.0f, FormatExport::Sylk, "export-m.slk"}};
     for (const auto& c : cas)
         EXPECT_EQ(Exporter(c.format, c.debit, Essences, c.facteur, Entetes, ','),
                   Fixture(c.fixture))
             << c.fixture;
+    // No byte-order mark: the file starts with the header's own UTF-8 bytes.
+    EXPECT_EQ(Exporter(FormatExport::Texte, mm, Essences, 1.0f, Entetes, ',').substr(0, 4),
+              "R\xC3\xA9"
+              "f");
 }
 
 TEST(Exportation, FormesDesNombres) {
@@ -77,13 +90,17 @@ TEST(Exportation, FormesDesNombres) {
         const char* sylk;
     };
     const Cas cas[] = {{254, FacteurPouce(), "10", "10.00"},
-                       {1999, 1000.0f, "2", "2.00"},
-                       {2505, 1000.0f, "2,51", "2.51"},
+                       {1999, 1000.0f, "1,999", "1.999"},
+                       {2505, 1000.0f, "2,505", "2.505"},
                        {25, 10.0f, "2,5", "2.50"},
                        {1000, 1000.0f, "1", "1"},
-                       {1, 1000.0f, "0", "0.00"}};
+                       {1, 1000.0f, "0,001", "0.001"},
+                       {1605, 1000.0f, "1,605", "1.605"},
+                       {1600, 1000.0f, "1,6", "1.600"},
+                       {1999, 10.0f, "199,9", "199.90"},
+                       {2505, FacteurPouce(), "98,62", "98.62"}};
     for (const auto& c : cas) {
-        const Debit d = Job(DebitSimple, {{0, "p", 1, c.mm, c.mm, 0, 0}});
+        const Debit d = Job(DebitSimple, {{0, "a", "p", 1, c.mm, c.mm, 0, 0}});
         const std::string texte = Exporter(FormatExport::Texte, d, {}, c.facteur, Entetes, ',');
         EXPECT_NE(texte.find(std::string(";1;") + c.texte + ';' + c.texte + ";0;"),
                   std::string::npos)

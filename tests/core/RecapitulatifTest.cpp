@@ -39,6 +39,9 @@ TEST(Recapitulatif, CleGroupe) {
     p.Essence = -1;
     EXPECT_EQ(CleGroupe(p, essences, DebitComplexe, millimetres),
               "3210x2250x6mm - Non spécifié - indifférent");
+    p.Epaisseur = 4;
+    EXPECT_EQ(CleGroupe(p, essences, DebitComplexe, metres),
+              "3,21x2,25x0,004m - Non spécifié - indifférent");
 }
 
 TEST(Recapitulatif, UneLigneParSorteDePanneauDansLOrdreDApparition) {
@@ -63,18 +66,26 @@ TEST(Recapitulatif, UneLigneParSorteDePanneauDansLOrdreDApparition) {
     EXPECT_TRUE(m.empty());
 }
 
-TEST(Recapitulatif, LArrondiDeLUniteRegroupe) {
-    const std::vector<Panneau_p> panneaux{test::Plaque(3221, 2250), test::Plaque(3224, 2250)};
+TEST(Recapitulatif, EnMetresChaqueMillimetreCompte) {
+    const std::vector<Panneau_p> panneaux{test::Plaque(1605, 1200), test::Plaque(1610, 1200),
+                                          test::Plaque(1605, 1200)};
     ReglagesDessin r;
     std::vector<METRAGE> m;
     CalculerRecapitulatif(m, panneaux, aucuneEssence, DebitSimple, r);
-    ASSERT_EQ(m.size(), 1u);
-    EXPECT_EQ(m[0].Libelle, "3,22x2,25m - horizontal");
-    EXPECT_EQ(m[0].NbPanneaux, 2);
-    r.UniteRecap = 0;
-    CalculerRecapitulatif(m, panneaux, aucuneEssence, DebitSimple, r);
     ASSERT_EQ(m.size(), 2u);
-    EXPECT_EQ(m[1].Libelle, "3224x2250mm - horizontal");
+    EXPECT_EQ(m[0].Libelle, "1,605x1,2m - horizontal");
+    EXPECT_EQ(m[0].NbPanneaux, 2);
+    EXPECT_EQ(m[1].Libelle, "1,61x1,2m - horizontal");
+    EXPECT_EQ(m[1].NbPanneaux, 1);
+
+    // The cut length is a length too; surfaces and the rate keep hundredths.
+    const METRAGE ligne{"", 1, 1.2345f, 1.2345f, 12.3456f, 1.2345f, 12.346f};
+    const auto chiffres = ChiffresRecapitulatif(ligne, r);
+    EXPECT_EQ(chiffres[1], "Surface totale des plaques de verre : 1,23 m²");
+    EXPECT_EQ(chiffres[2], "Linéaire de découpe : 12,346 m");
+    EXPECT_EQ(chiffres[5], "Taux de chutes : 12,35 %");
+    r.UniteRecap = 0;
+    EXPECT_EQ(ChiffresRecapitulatif(ligne, r)[2], "Linéaire de découpe : 12,35 mm");
 }
 
 TEST(Recapitulatif, ChutesPanneauVideEtUniteDuDebit) {

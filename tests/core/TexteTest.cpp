@@ -18,6 +18,28 @@ TEST(TexteCote, ArronditAuCentiemeLoinDeZero) {
     EXPECT_EQ(TexteCote(12.5, '.'), "12.5");
 }
 
+TEST(TexteCote, LesLongueursEnMetresGardentLeMillimetre) {
+    struct Cas {
+        int32_t mm;
+        float facteur;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {1605, 1000.0f, "1,605"}, {1610, 1000.0f, "1,61"}, {4, 1000.0f, "0,004"},
+        {2000, 1000.0f, "2"},     {1, 1000.0f, "0,001"},   {-1605, 1000.0f, "-1,605"},
+        {3221, 1000.0f, "3,221"}, {1605, 10.0f, "160,5"},  {1605, 1.0f, "1605"},
+        {1605, 25.4f, "63,19"},   {1234, 10.0f, "123,4"}};
+    for (const auto& c : cas) {
+        const double facteur = c.facteur;
+        EXPECT_EQ(TexteCote(c.mm / facteur, ',', DecimalesLongueur(facteur)), c.attendu)
+            << c.mm << " / " << facteur;
+    }
+    // A value stored in single precision still reads its millimetre.
+    EXPECT_EQ(TexteCote(static_cast<float>(5 / 1000.0), ',', 3), "0,005");
+    EXPECT_EQ(TexteCote(0.0005, ',', 3), "0,001");
+    EXPECT_EQ(TexteCote(-0.0005, ',', 3), "-0,001");
+}
+
 TEST(Nombres, LectureAvecLeSeparateurRegional) {
     EXPECT_EQ(LireReel("12,37", ','), 12.37);
     EXPECT_EQ(LireReel(" 6000 ", ','), 6000.0);

@@ -397,7 +397,7 @@ TEST_F(TFDebitTest, UniteInchangee) {
 
 TEST_F(TFDebitTest, DialogueAffichage) {
     TFDebit& f = Demarrer({QString::fromStdString(Exemple)});
-    ASSERT_EQ(f.Job().Metrages[0].Libelle, "1,61x1,2m - indifférent");
+    ASSERT_EQ(f.Job().Metrages[0].Libelle, "1,605x1,2m - indifférent");
     Scripter<TFAffichage>([](TFAffichage& d) {
         EXPECT_TRUE(d.RbtnFiniesSeul.isChecked());
         d.RbtnNettesSeul.click();

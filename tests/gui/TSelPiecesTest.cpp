@@ -313,7 +313,7 @@ TEST_F(TSelPiecesTest, LEpaisseurSeChoisitParmiCellesDesPlaquesDansToutesLesUnit
         const char* longueur;
         const char* largeur;
     } cas[] = {{{1, "mm"}, {"4", "6", "4"}, "2900", "1900"},
-               {{1000, "m"}, {"0", "0,01", "0"}, "2,9", "1,9"}};
+               {{1000, "m"}, {"0,004", "0,006", "0,004"}, "2,9", "1,9"}};
     for (const auto& c : cas) {
         debit.PanneauxSaisis = {Plaque(2500, 1250, 4, 0), Plaque(2500, 1250, 4, 0),
                                 Plaque(3000, 2000, 6, 1), Plaque(2000, 1000, 4, 0)};
