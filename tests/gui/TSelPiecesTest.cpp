@@ -176,7 +176,7 @@ TEST_F(TSelPiecesTest, UnePieceMoinsLongueQueLargeNePassePasAuSuivant) {
 
 // No more than the job file keeps: 3 characters of a reference, 49 of a
 // designation.
-TEST_F(TSelPiecesTest, LesReferencesTropLonguesOuDejaPrisesSontRefuseesSansMessage) {
+TEST_F(TSelPiecesTest, ReferencesEtDesignationsRestentDansCeQueGardeLeFichier) {
     const QString longue = "Porte-fenêtre du séjour, côté jardin, à gauche (verre feuilleté)";
     debit.PanneauxSaisis = {Plaque(2500, 1250)};
     Pieces({{1000, 500}, {800, 400}});
