@@ -38,6 +38,8 @@ void TSelPieces::ConstruireControles() {
 
     PlacerNavigation(278);
 
+    // No more than the job file keeps; a reference too long is refused on leaving.
+    EdtDesignation.setMaxLength(static_cast<int>(CaracteresDesignation));
     lblReference.setText(VersQt(textes.Text(IdTexte::Reference)));
     lblDesignation.setText(VersQt(textes.Text(IdTexte::Designation)));
     for (QLabel* libelle : {&lblReference, &lblDesignation})

@@ -61,6 +61,8 @@ Verdict EditeurPanneaux::ChoisirCote(std::optional<double> mm, ChampSaisi champ)
     int32_t& courante = longueur ? courantes_.Longueur : courantes_.Largeur;
     const float maximum = longueur ? cadre_.Options.LongueurMaxi : cadre_.Options.LargeurMaxi;
     const double valeur = mm.value_or(0.0);
+    // The box shows a value again, typed or put back.
+    vides_ &= ~static_cast<unsigned>(champ);
     if (!mm || !(valeur >= 1.0) || valeur > maximum) {
         courante = Affichee() ? (longueur ? Entree().Longueur : Entree().Largeur) : 0;
         Oublier(champ);
@@ -118,22 +120,35 @@ void EditeurPanneaux::ChoisirEssence(int32_t essence) {
     neuve_ = false;
 }
 
-// A side refused because the width would exceed the length: the refused value
-// is dropped, so that it is never written later.
-Verdict EditeurPanneaux::CoteRefusee(ChampSaisi champ) {
+// The message of a side refused at writing, whose box is left empty.
+Verdict EditeurPanneaux::CoteManquante(ChampSaisi champ) const {
     const bool longueur = champ == ChampLongueur;
-    (longueur ? courantes_.Longueur : courantes_.Largeur) =
-        longueur ? Entree().Longueur : Entree().Largeur;
-    Oublier(champ);
     return Verdict::Non(
         textes.Text(longueur ? IdTexte::LongueurNonValide : IdTexte::LargeurNonValide),
         longueur ? Verdict::Cote::Longueur : Verdict::Cote::Largeur);
 }
 
+// A side refused because the width would exceed the length: the refused value
+// is dropped, so that it is never written later, and its box stays empty until
+// a side is typed again.
+Verdict EditeurPanneaux::CoteRefusee(ChampSaisi champ) {
+    const bool longueur = champ == ChampLongueur;
+    (longueur ? courantes_.Longueur : courantes_.Largeur) =
+        longueur ? Entree().Longueur : Entree().Largeur;
+    Oublier(champ);
+    vides_ |= champ;
+    return CoteManquante(champ);
+}
+
 // Writes the changed fields into the shown sheet; a side is refused when the
-// width would exceed the length.
+// width would exceed the length, or while its box is empty.
 Verdict EditeurPanneaux::Enregistrer() {
-    if (AucuneModification() || index_ > Dernier())
+    if (index_ > Dernier())
+        return Verdict::Oui();
+    for (const ChampSaisi champ : {ChampLongueur, ChampLargeur})
+        if (vides_ & champ)
+            return CoteManquante(champ);
+    if (AucuneModification())
         return Verdict::Oui();
     Panneau_p& e = panneaux_[static_cast<std::size_t>(index_)];
     const int32_t largeur = Modifie(ChampLargeur) ? courantes_.Largeur : e.Largeur;
@@ -230,6 +245,7 @@ ApresSuppression EditeurPanneaux::Supprimer() {
         return ApresSuppression::Rien;
     panneaux_.erase(panneaux_.begin() + index_);
     modifies_ = 0;
+    vides_ = 0;
     nouvelle_ = false;
     return panneaux_.size() > 1 && index_ > 0 ? ApresSuppression::Precedent
                                               : ApresSuppression::Recommencer;

@@ -57,6 +57,7 @@ private:
     void AjouterParDefaut();
     Verdict ChoisirCote(std::optional<double> mm, ChampSaisi champ);
     Verdict Enregistrer();
+    Verdict CoteManquante(ChampSaisi champ) const;
     Verdict CoteRefusee(ChampSaisi champ);
     Verdict PiecesAdmises(bool memeNouvelle);
     Verdict EnregistrerEtAdmettre(bool memeNouvelle);

@@ -4,9 +4,39 @@
 #include "strings/Texte.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace tavelune {
+
+namespace {
+
+// The next letters of the same length in alphabetical order; false after the
+// last ("zzz").
+bool LettresSuivantes(std::string& lettres) {
+    for (auto c = lettres.rbegin(); c != lettres.rend(); ++c) {
+        if (*c < 'z') {
+            ++*c;
+            return true;
+        }
+        *c = 'a';
+    }
+    return false;
+}
+
+} // namespace
+
+std::string PremiereReferenceLibre(const std::vector<std::string>& prises) {
+    const std::set<std::string> dejaPrises(prises.begin(), prises.end());
+    for (std::size_t taille = 1; taille <= CaracteresReference; ++taille) {
+        std::string lettres(taille, 'a');
+        do {
+            if (!dejaPrises.contains(lettres))
+                return lettres;
+        } while (LettresSuivantes(lettres));
+    }
+    return {};
+}
 
 EditeurPieces::EditeurPieces(const Textes& textes, const OptionsProgramme& noms)
     : EditeurSaisie(textes, noms) {}
@@ -38,7 +68,9 @@ void EditeurPieces::Afficher() {
 }
 
 // A new piece numbered 'numero' joins the list, with the thickness and glass
-// type of the first sheet so that it matches the job's sheets.
+// type of the first sheet so that it matches the job's sheets. Its reference
+// is one no piece has: after a delete renumbered the pieces, the letters of its
+// number may be another piece's.
 void EditeurPieces::AjouterNeuve(int32_t numero) {
     const Panneau_p premiere = panneaux_.empty() ? Panneau_p{} : panneaux_.front();
     index_ = static_cast<int32_t>(liste_.Pieces.size());
@@ -52,7 +84,7 @@ void EditeurPieces::AjouterNeuve(int32_t numero) {
     ReinitialiserPiece(piece);
     liste_.Pieces.push_back(piece);
     liste_.Designations.push_back(textes.Text(IdTexte::Vitrage) + std::to_string(numero + 1));
-    liste_.References.push_back(LettresPiece(numero));
+    liste_.References.push_back(PremiereReferenceLibre(liste_.References));
     Afficher();
     // Shown as made, whatever the texts before them in lists of another length.
     courantes_.Designation = liste_.Designations.back();
@@ -124,7 +156,7 @@ Verdict EditeurPieces::RecontrolerCote(bool longueur) {
 // Refused silently: empty, longer than three characters or already some
 // piece's; the box then shows the reference before.
 Verdict EditeurPieces::ChoisirReference(const std::string& reference) {
-    if (reference.empty() || NombreCaracteres(reference) > 3 ||
+    if (reference.empty() || NombreCaracteres(reference) > CaracteresReference ||
         TextePresent(liste_.References, reference))
         return Verdict::Non();
     courantes_.Reference = reference;
@@ -133,8 +165,9 @@ Verdict EditeurPieces::ChoisirReference(const std::string& reference) {
     return Verdict::Oui();
 }
 
+// Cut to what the job file keeps (the box lets no more be typed).
 void EditeurPieces::ChoisirDesignation(const std::string& designation) {
-    courantes_.Designation = designation;
+    courantes_.Designation = PremiersCaracteres(designation, CaracteresDesignation);
     Marquer(ChampDesignation);
     neuve_ = false;
 }

@@ -28,6 +28,7 @@ void EditeurSaisie::ChoisirDimensions(const DIMENSIONS& dimensions) {
     courantes_.Longueur = dimensions.Longueur;
     courantes_.Largeur = dimensions.Largeur;
     Marquer(ChampLongueur | ChampLargeur);
+    vides_ = 0;
     if (Complexe()) {
         courantes_.Epaisseur = dimensions.Epaisseur;
         Marquer(ChampEpaisseur);
@@ -38,6 +39,7 @@ void EditeurSaisie::ChoisirDimensions(const DIMENSIONS& dimensions) {
 void EditeurSaisie::Remettre() {
     index_ = 0;
     modifies_ = 0;
+    vides_ = 0;
     neuve_ = false;
 }
 

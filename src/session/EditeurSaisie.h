@@ -135,6 +135,10 @@ protected:
     int32_t index_ = 0;
     ValeursSaisies courantes_;
     unsigned modifies_ = 0;
+    // The sides whose box a refusal at writing emptied: the entry is not
+    // written again until they are typed, so that no side the user no longer
+    // sees is stored.
+    unsigned vides_ = 0;
     // The shown entry is the one Nouveau added, not touched since (each
     // editor says which edits touch it).
     bool neuve_ = false;

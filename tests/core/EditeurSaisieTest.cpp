@@ -122,35 +122,69 @@ TEST(EditeurPanneaux, UnePlaqueNeuveEstCelleDesOptions) {
 }
 
 // The width is written against the length it will have: a refused side is
-// dropped and its box emptied.
-TEST(EditeurPanneaux, UneLargeurAuDelaDeLaLongueurEstRefuseeALEcriture) {
+// dropped and its box emptied, and nothing is written, by any move, until a
+// side is typed there again.
+TEST(EditeurPanneaux, UnCoteRefuseALEcritureBloqueLaPlaqueJusquALaSaisieSuivante) {
+    const struct {
+        const char* nom;
+        std::function<void(EditeurPanneaux&)> saisie;
+        std::string refus;
+        Verdict::Cote vide;
+        std::function<void(EditeurPanneaux&)> correction;
+        int32_t longueur, largeur; // after the correction
+    } cas[] = {
+        {"largeur au-delà de la longueur", [](auto& e) { e.ChoisirLargeur(3000); }, LargeurInvalide,
+         Verdict::Cote::Largeur,
+         [](auto& e) {
+             e.ChoisirLongueur(3500);
+             e.ChoisirLargeur(1200);
+         },
+         3500, 1200},
+        // The length is the side refused; the width typed stays waiting for it.
+        {"les deux côtés tapés",
+         [](auto& e) {
+             e.ChoisirLongueur(2000);
+             e.ChoisirLargeur(2200);
+         },
+         LongueurInvalide, Verdict::Cote::Longueur, [](auto& e) { e.ChoisirLongueur(3000); }, 3000,
+         2200},
+        {"une dimension choisie remplit les deux", [](auto& e) { e.ChoisirLargeur(3000); },
+         LargeurInvalide, Verdict::Cote::Largeur,
+         [](auto& e) {
+             e.ChoisirDimensions({2000, 1000, 10, DebitSimple});
+         },
+         2000, 1000},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EditeurPanneaux e = Panneaux({Plaque(2500, 1250), Plaque(3000, 2000)});
+        c.saisie(e);
+        for (const Verdict& refus : {e.Terminer(), e.Terminer(), e.Suivant(), e.Nouveau()}) {
+            AttendreRefus(refus, c.refus);
+            EXPECT_EQ(refus.AVider, c.vide);
+        }
+        EXPECT_EQ(e.Index(), 0);
+        ASSERT_EQ(e.Panneaux().size(), 2u);
+        EXPECT_EQ(e.Panneaux()[0].Longueur, 2500);
+        EXPECT_EQ(e.Panneaux()[0].Largeur, 1250);
+        c.correction(e);
+        EXPECT_TRUE(e.Terminer());
+        EXPECT_EQ(e.Panneaux()[0].Longueur, c.longueur);
+        EXPECT_EQ(e.Panneaux()[0].Largeur, c.largeur);
+    }
+    // A value refused as typed puts the stored one back in its box, and a
+    // delete leaves nothing to wait for.
     EditeurPanneaux e = Panneaux({Plaque(2500, 1250), Plaque(3000, 2000)});
     e.ChoisirLargeur(3000);
-    const Verdict refus = e.Suivant();
-    AttendreRefus(refus, LargeurInvalide);
-    EXPECT_EQ(refus.AVider, Verdict::Cote::Largeur);
-    EXPECT_EQ(e.Index(), 0);
-    EXPECT_EQ(e.Courantes().Largeur, 1250);
-    e.ChoisirLongueur(3500);
-    EXPECT_TRUE(e.Suivant());
-    EXPECT_EQ(e.Panneaux()[0].Longueur, 3500);
-    EXPECT_EQ(e.Panneaux()[0].Largeur, 1250);
-}
-
-// Both sides typed, the width above the new length: the length is the side
-// refused and dropped, and the width stays waiting. The next Terminer writes
-// that width against the stored length (the behaviour today).
-TEST(EditeurPanneaux, LesDeuxCotesTapesLaLongueurEstRefuseeEtLaLargeurRestePendante) {
-    EditeurPanneaux e = Panneaux({Plaque(2500, 1250)});
-    e.ChoisirLongueur(2000);
-    e.ChoisirLargeur(2200);
-    const Verdict refus = e.Terminer();
-    AttendreRefus(refus, LongueurInvalide);
-    EXPECT_EQ(refus.AVider, Verdict::Cote::Longueur);
-    EXPECT_TRUE(e.Modifie(ChampLargeur));
+    e.Terminer();
+    e.ChoisirLargeur(std::nullopt);
     EXPECT_TRUE(e.Terminer());
-    EXPECT_EQ(e.Panneaux()[0].Longueur, 2500);
-    EXPECT_EQ(e.Panneaux()[0].Largeur, 2200);
+    EXPECT_EQ(e.Panneaux()[0].Largeur, 1250);
+    e.ChoisirLargeur(3000);
+    e.Terminer();
+    e.Supprimer();
+    e.Initialiser();
+    EXPECT_TRUE(e.Terminer());
 }
 
 TEST(EditeurPanneaux, UnePlaqueNeuveIntacteQuitteeParPrecedentEstGardeeOuRetiree) {
@@ -374,17 +408,60 @@ TEST(EditeurPieces, SupprimerRenumeroteEtRevientSurLaPrecedente) {
     EXPECT_EQ(e.Supprimer(), ApresSuppression::Recommencer);
 }
 
-// New pieces take the number after the highest: after a delete renumbered the
-// pieces, that number's letters may already be a reference in use (the
-// behaviour today).
-TEST(EditeurPieces, ApresUneSuppressionLaReferenceProposeeSuitLesNumeros) {
+// After a delete renumbered the pieces, the letters of the new piece's number
+// may be another piece's: the reference proposed is one that no piece has.
+TEST(EditeurPieces, ApresUneSuppressionLaReferenceProposeeEstLibre) {
     EditeurPieces e = Pieces({Plaque(2500, 1250)}, {{1000, 500}, {900, 400}, {800, 300}});
     e.Suivant();
     e.Supprimer();
     e.Precedent();
     EXPECT_TRUE(e.Nouveau());
-    EXPECT_EQ(e.Courantes().Reference, "c");
-    EXPECT_EQ(References(e), (std::vector<std::string>{"a", "c", "c"}));
+    EXPECT_EQ(e.Courantes().Reference, "b");
+    EXPECT_EQ(References(e), (std::vector<std::string>{"a", "c", "b"}));
+}
+
+TEST(EditeurPieces, LaPremiereReferenceLibreSuitLOrdreDesLettres) {
+    std::vector<std::string> uneLettre, deuxLettres, toutes;
+    for (char a = 'a'; a <= 'z'; ++a) {
+        uneLettre.push_back({a});
+        for (char b = 'a'; b <= 'z'; ++b) {
+            deuxLettres.push_back({a, b});
+            for (char c = 'a'; c <= 'z'; ++c)
+                toutes.push_back({a, b, c});
+        }
+    }
+    const auto avec = [](std::vector<std::string> liste, const std::vector<std::string>& plus) {
+        liste.insert(liste.end(), plus.begin(), plus.end());
+        return liste;
+    };
+    const std::vector<std::string> unesEtDeux = avec(uneLettre, deuxLettres);
+    const struct {
+        const char* nom;
+        std::vector<std::string> prises;
+        std::string libre;
+    } cas[] = {
+        {"aucune", {}, "a"},
+        {"à la suite", {"a", "b"}, "c"},
+        {"un trou", {"a", "c"}, "b"},
+        {"d'autres textes", {"b", "x1", "A"}, "a"},
+        {"les 26 lettres", uneLettre, "aa"},
+        {"les 26 et aa", avec(uneLettre, {"aa"}), "ab"},
+        {"jusqu'à zz", unesEtDeux, "aaa"},
+        {"toutes", avec(unesEtDeux, toutes), ""},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(PremiereReferenceLibre(c.prises), c.libre) << c.nom;
+}
+
+// The job file keeps 49 characters of a designation: more never reaches it.
+TEST(EditeurPieces, UneDesignationEstGardeeDansLaLimiteDuFichier) {
+    std::string longue;
+    for (int i = 0; i < 60; ++i)
+        longue += "é";
+    EditeurPieces e = Pieces({Plaque(2500, 1250)}, {{1000, 500}});
+    e.ChoisirDesignation(longue);
+    EXPECT_TRUE(e.Terminer());
+    EXPECT_EQ(e.Liste().Designations.at(0), longue.substr(0, 2 * CaracteresDesignation));
 }
 
 TEST(EditeurPieces, LEpaisseurDUnDebitComplexeEstCelleDUnePlaque) {

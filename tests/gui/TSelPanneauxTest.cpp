@@ -153,24 +153,52 @@ TEST_F(TSelPanneauxTest, ChaqueChampLuDansLUniteEstAccepteOuRefuse) {
     }
 }
 
-TEST_F(TSelPanneauxTest, UneLargeurAuDelaDeLaLongueurEstRefuseeSansEtreGardee) {
-    debit.PanneauxSaisis = {Plaque(2500, 1250), Plaque(3000, 2000)};
-    Preparer(DebitSimple);
-    faux.Messages.Repondre(R::Ok);
-    Montrer([](TSelPanneaux& d) {
-        Saisir(d.EdtLargeur, "3000");
-        Cliquer(d.BtnSuivant);
-        EXPECT_TRUE(d.EdtLargeur.text().isEmpty());
-        EXPECT_EQ(d.EdtCompteur.text(), "1");
-        // The refused width is not written once a longer length would allow it.
-        Saisir(d.EdtLongueur, "3500");
-        Cliquer(d.BtnSuivant);
-        EXPECT_EQ(d.EdtCompteur.text(), "2");
-        Cliquer(d.BtnTerminer);
-    });
-    EXPECT_EQ(faux.Messages.Affichees().at(0), Refus("Valeur non valide pour une largeur !"));
-    EXPECT_EQ(debit.PanneauxSaisis[0].Longueur, 3500);
-    EXPECT_EQ(debit.PanneauxSaisis[0].Largeur, 1250);
+// A side refused when the sheet is written empties its box: the dialog then
+// neither finishes nor moves on until that side is typed again, so that no
+// side the user no longer sees is stored.
+TEST_F(TSelPanneauxTest, UnCoteRefuseALEcritureNEstJamaisGardeEtBloqueLaPlaque) {
+    const struct {
+        const char* nom;
+        const char* longueur; // typed before the width; nullptr: left as shown
+        std::string refus;
+        QLineEdit TSelPanneaux::*vide;
+        const char* correction; // typed in the emptied box
+        int32_t longueurFinale, largeurFinale;
+    } cas[] = {
+        {"largeur au-delà de la longueur", nullptr, "Valeur non valide pour une largeur !",
+         &TSelPanneaux::EdtLargeur, "1200", 2500, 1200},
+        {"les deux côtés tapés", "2000", "Valeur non valide pour une longueur !",
+         &TSelPanneaux::EdtLongueur, "3500", 3500, 3000},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        debit.PanneauxSaisis = {Plaque(2500, 1250), Plaque(3000, 2000)};
+        Preparer(DebitSimple);
+        for (int i = 0; i < 4; ++i)
+            faux.Messages.Repondre(R::Ok);
+        const std::size_t avant = faux.Messages.Affichees().size();
+        EXPECT_EQ(Montrer([&c](TSelPanneaux& d) {
+                      if (c.longueur)
+                          Saisir(d.EdtLongueur, c.longueur);
+                      Saisir(d.EdtLargeur, "3000");
+                      Cliquer(d.BtnTerminer);
+                      EXPECT_TRUE((d.*c.vide).text().isEmpty());
+                      Cliquer(d.BtnTerminer);
+                      Cliquer(d.BtnSuivant);
+                      Cliquer(d.BtnNouveau);
+                      EXPECT_TRUE(d.isVisible());
+                      EXPECT_EQ(d.EdtCompteur.text(), "1");
+                      EXPECT_TRUE((d.*c.vide).text().isEmpty());
+                      Saisir(d.*c.vide, c.correction);
+                      Cliquer(d.BtnTerminer);
+                  }),
+                  QDialog::Accepted);
+        EXPECT_EQ(faux.Messages.Affichees().size(), avant + 4);
+        EXPECT_EQ(faux.Messages.Affichees().back(), Refus(c.refus));
+        ASSERT_EQ(debit.PanneauxSaisis.size(), 2u);
+        EXPECT_EQ(debit.PanneauxSaisis[0].Longueur, c.longueurFinale);
+        EXPECT_EQ(debit.PanneauxSaisis[0].Largeur, c.largeurFinale);
+    }
 }
 
 TEST_F(TSelPanneauxTest, UneNouvellePlaqueIntacteQuitteeParPrecedentEstProposeeALaSuppression) {

@@ -174,11 +174,14 @@ TEST_F(TSelPiecesTest, UnePieceMoinsLongueQueLargeNePassePasAuSuivant) {
     EXPECT_EQ(debit.PiecesSaisies[0].Largeur, 500);
 }
 
-TEST_F(TSelPiecesTest, LesReferencesTropLonguesOuDejaPrisesSontRefuseesSansMessage) {
+// No more than the job file keeps: 3 characters of a reference, 49 of a
+// designation.
+TEST_F(TSelPiecesTest, ReferencesEtDesignationsRestentDansCeQueGardeLeFichier) {
+    const QString longue = "Porte-fenêtre du séjour, côté jardin, à gauche (verre feuilleté)";
     debit.PanneauxSaisis = {Plaque(2500, 1250)};
     Pieces({{1000, 500}, {800, 400}});
     Preparer(DebitSimple);
-    Montrer([](TSelPieces& d) {
+    Montrer([&longue](TSelPieces& d) {
         for (const char* refusee : {"abcd", "b", ""}) {
             Saisir(d.EdtReference, refusee);
             EXPECT_EQ(d.EdtReference.text(), "a") << refusee;
@@ -186,10 +189,14 @@ TEST_F(TSelPiecesTest, LesReferencesTropLonguesOuDejaPrisesSontRefuseesSansMessa
         Saisir(d.EdtReference, "é1");
         Saisir(d.EdtDesignation, "Porte");
         Cliquer(d.BtnSuivant);
+        Saisir(d.EdtDesignation, longue);
+        EXPECT_EQ(d.EdtDesignation.text(), longue.left(49));
         Cliquer(d.BtnTerminer);
     });
     EXPECT_EQ(debit.References, (std::vector<std::string>{"é1", "b"}));
-    EXPECT_EQ(debit.Designations, (std::vector<std::string>{"Porte", "Vitrage2"}));
+    ASSERT_EQ(debit.Designations.size(), 2u);
+    EXPECT_EQ(debit.Designations[0], "Porte");
+    EXPECT_EQ(QString::fromStdString(debit.Designations[1]), longue.left(49));
 }
 
 TEST_F(TSelPiecesTest, UnNombreNulOuIlliteEstRemisA1) {
@@ -264,6 +271,31 @@ TEST_F(TSelPiecesTest, SupprimerRenumeroteLesPiecesRestantes) {
     EXPECT_EQ(debit.PiecesSaisies[1].Numero, 1);
     EXPECT_EQ(debit.PiecesSaisies[1].IndexDesignation, 1);
     EXPECT_EQ(debit.References, (std::vector<std::string>{"a", "c"}));
+}
+
+// Entered a, b, c; b deleted: the new piece is proposed the free "b", never
+// the "c" of its number, which the last piece still has.
+TEST_F(TSelPiecesTest, ApresUneSuppressionLaNouvellePieceRecoitUneReferenceLibre) {
+    debit.PanneauxSaisis = {Plaque(2500, 1250)};
+    Preparer(DebitSimple);
+    Montrer([](TSelPieces& d) {
+        Remplir(d, "1000", "300");
+        for (const char* longueur : {"900", "800"}) {
+            Cliquer(d.BtnNouveau);
+            Remplir(d, longueur, "300");
+        }
+        Cliquer(d.BtnPred);
+        EXPECT_EQ(d.EdtReference.text(), "b");
+        Cliquer(d.BtnSupprimer);
+        Cliquer(d.BtnNouveau);
+        EXPECT_EQ(d.EdtReference.text(), "b");
+        Remplir(d, "700", "300");
+        Cliquer(d.BtnTerminer);
+    });
+    EXPECT_TRUE(d.Termine);
+    EXPECT_EQ(debit.References, (std::vector<std::string>{"a", "c", "b"}));
+    ASSERT_EQ(debit.PiecesSaisies.size(), 3u);
+    EXPECT_EQ(debit.PiecesSaisies[2].Longueur, 700);
 }
 
 TEST_F(TSelPiecesTest, LesMargesNeComptentQuEnModification) {
