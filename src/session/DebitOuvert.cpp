@@ -132,17 +132,29 @@ void DebitOuvert::AnnulerMarges() {
     etat.Modifie = true;
 }
 
-ResultatImport DebitOuvert::ImporterListe(const std::string& chemin, bool entetes, float facteur) {
+ResultatImport DebitOuvert::ImporterListe(const std::string& chemin, bool entetes, float facteur,
+                                          const QuestionVitrages& ajouter) {
     const ResultatLecture lecture = LireFichier(chemin, TailleMaxListePieces);
     if (!lecture.octets)
-        return {IssueImport::Erreur, {}, lecture.raison};
-    ResultatImport import = LireListePieces(*lecture.octets, entetes, facteur, reglages.Essences);
+        return {IssueImport::Erreur, {}, lecture.raison, {}, {}};
+    const auto lire = [&] {
+        return LireListePieces(*lecture.octets, entetes, facteur, reglages.Essences, textes);
+    };
+    ResultatImport import = lire();
     if (import.issue != IssueImport::Importee)
         return import;
+    if (!import.vitragesInconnus.empty() && ajouter && ajouter(import.vitragesInconnus)) {
+        // Read again, so that the pieces take the indices of the types just added.
+        reglages.Essences.insert(reglages.Essences.end(), import.vitragesInconnus.begin(),
+                                 import.vitragesInconnus.end());
+        reglages.Marques.Essences = true;
+        import = lire();
+    }
     if (std::string raison = PreparerDebitImporte(debit, std::move(import.liste), reglages.Options);
         !raison.empty())
-        return {IssueImport::Erreur, {}, std::move(raison)};
-    return {IssueImport::Importee, {}, {}};
+        return {IssueImport::Erreur, {}, std::move(raison), {}, {}};
+    import.liste = {};
+    return import;
 }
 
 // ---------------------------------------------------------------- plan
