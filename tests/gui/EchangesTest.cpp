@@ -88,8 +88,8 @@ TEST_F(EchangesTest, ImportationEnCentimetresCompleteeParLaModification) {
     const fs::path liste = Dossier() / "liste.csv";
     std::ofstream(liste, std::ios::binary)
         << "Référence;Description;Nombre;Longueur;Largueur;Epaisseur;Type\n"
-           "a;Porte;2;100;50;4;Float\n"
-           "b;Fenêtre;1;30;60;4;Float\n";
+           "a;Porte;2;100;50;4;\n"
+           "b;Fenêtre;1;30;60;4;\n";
     bool uniteProposee = false;
     Scripter<TFImportation>([&](TFImportation& d) {
         uniteProposee = d.CbxListeUnites->currentText() == "Millimètre";
@@ -148,7 +148,11 @@ TEST_F(EchangesTest, ImportationAvecVitragesInconnusEtReferencesRemplacees) {
     faux.Fichiers.Repondre(liste.string());
     faux.Messages.Repondre(R::Oui);
     faux.Messages.Repondre(R::Ok);
-    Scripter<TSelMod>([](TSelMod& d) { d.BtnOk->click(); });
+    Scripter<TSelMod>([](TSelMod& d) {
+        d.ChbModifPanneaux->click();
+        d.ChbModifPieces->click();
+        d.BtnOk->click();
+    });
     const std::vector<std::string> essencesAvant = f.Parametres().Essences;
     Action("Importer").trigger();
 
@@ -185,10 +189,10 @@ TEST_F(EchangesTest, AbandonsDeLImportation) {
     const std::string erreur = "Erreur dans l'ouverture du fichier !\n" + annulee;
     std::ofstream(Dossier() / "vide.txt", std::ios::binary);
     std::ofstream(Dossier() / "faux.txt", std::ios::binary)
-        << "a;b;2,5;300;500;4;Float\nc;d;1;300;500;4;Float\ne;f;1;300;0;4;Float\n";
+        << "Référence\na;b;2,5;300;500;4;\nc;d;1;300;500;4;\ne;f;1;300;0;4;\n";
     const std::string refus = "Lignes refusées, rien n'a été importé :\n"
-                              "ligne 1 : le nombre « 2,5 » n'est pas un entier\n"
-                              "ligne 3 : la largeur « 0 » fait moins de 1 mm\n" +
+                              "ligne 2 : le nombre « 2,5 » n'est pas un entier\n"
+                              "ligne 4 : la largeur « 0 » fait moins de 1 mm\n" +
                               annulee;
     enum Etape { Question, Dialogue, Fichier, Vide, Refusee, Absent };
     const struct {
