@@ -137,22 +137,28 @@ ResultatImport DebitOuvert::ImporterListe(const std::string& chemin, bool entete
     const ResultatLecture lecture = LireFichier(chemin, TailleMaxListePieces);
     if (!lecture.octets)
         return {IssueImport::Erreur, {}, lecture.raison, {}, {}};
+    std::vector<std::string> essences = reglages.Essences;
     const auto lire = [&] {
-        return LireListePieces(*lecture.octets, entetes, facteur, reglages.Essences, textes);
+        return LireListePieces(*lecture.octets, entetes, facteur, essences, textes);
     };
     ResultatImport import = lire();
     if (import.issue != IssueImport::Importee)
         return import;
-    if (!import.vitragesInconnus.empty() && ajouter && ajouter(import.vitragesInconnus)) {
+    const bool ajoutes =
+        !import.vitragesInconnus.empty() && ajouter && ajouter(import.vitragesInconnus);
+    if (ajoutes) {
         // Read again, so that the pieces take the indices of the types just added.
-        reglages.Essences.insert(reglages.Essences.end(), import.vitragesInconnus.begin(),
-                                 import.vitragesInconnus.end());
-        reglages.Marques.Essences = true;
+        essences.insert(essences.end(), import.vitragesInconnus.begin(),
+                        import.vitragesInconnus.end());
         import = lire();
     }
     if (std::string raison = PreparerDebitImporte(debit, std::move(import.liste), reglages.Options);
         !raison.empty())
         return {IssueImport::Erreur, {}, std::move(raison), {}, {}};
+    if (ajoutes) {
+        reglages.Essences = std::move(essences);
+        reglages.Marques.Essences = true;
+    }
     import.liste = {};
     return import;
 }
