@@ -90,11 +90,20 @@ int CommandeImport(const Arguments& arguments, std::ostream& sortie, std::ostrea
 
     const float facteur = (a->unite ? *a->unite : reglages.UniteJob).Facteur;
     const ResultatImport import = ouvert.ImporterListe(a->liste, a->entetes, facteur);
+    if (import.issue == IssueImport::Refusee) {
+        Plainte(erreurs, a->liste, fixes::ImportationAnnulee, {});
+        erreurs << import.raison << '\n';
+        return SortieErreur;
+    }
     if (import.issue != IssueImport::Importee) {
         const bool vide = import.issue == IssueImport::FichierVide;
         Plainte(erreurs, a->liste, vide ? fixes::ImportationAnnulee : annulee, import.raison);
         return SortieErreur;
     }
+    for (const std::string& m : import.modifications)
+        erreurs << m << '\n';
+    for (const std::string& v : import.vitragesInconnus)
+        erreurs << AvisVitrageInconnu(ouvert.Libelles(), v) << '\n';
     // The modification that completes an import, confirmed with nothing ticked.
     ouvert.AnnulerMarges();
     ouvert.Recalculer();

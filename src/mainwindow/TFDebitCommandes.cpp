@@ -173,13 +173,23 @@ void TFDebit::ImporterClick() {
         plateforme.Fichiers.Ouvrir({{}, std::string(fixes::FiltreImportation), "txt", {}, false});
     if (!chemin)
         return MessageImportation(annulee);
-    const IssueImport issue =
-        ouvert.ImporterListe(*chemin, importation->Entetes, importation->UniteFichier.Facteur)
-            .issue;
-    if (issue == IssueImport::FichierVide)
+    // Asked once for every type, as the piece dialog asks for one.
+    const auto ajouter = [this](const std::vector<std::string>& vitrages) {
+        return plateforme.Messages.Afficher({textes.Text(IdTexte::NouveauVitrage),
+                                             QuestionVitragesInconnus(textes, vitrages),
+                                             IconeMessage::Question, BoutonsMessage::OuiNon}) ==
+               ReponseMessage::Oui;
+    };
+    const ResultatImport import = ouvert.ImporterListe(*chemin, importation->Entetes,
+                                                       importation->UniteFichier.Facteur, ajouter);
+    if (import.issue == IssueImport::FichierVide)
         return MessageImportation(annulee);
-    if (issue != IssueImport::Importee)
+    if (import.issue == IssueImport::Refusee)
+        return MessageImportation(import.raison + "\n" + annulee);
+    if (import.issue != IssueImport::Importee)
         return MessageImportation(erreur);
+    if (!import.modifications.empty())
+        MessageImportation(MessageModifications(textes, import.modifications));
     EtatDebit& etat = ouvert.Etat();
     etat.ImportationEnCours = true;
     ModifierClick();

@@ -132,17 +132,35 @@ void DebitOuvert::AnnulerMarges() {
     etat.Modifie = true;
 }
 
-ResultatImport DebitOuvert::ImporterListe(const std::string& chemin, bool entetes, float facteur) {
+ResultatImport DebitOuvert::ImporterListe(const std::string& chemin, bool entetes, float facteur,
+                                          const QuestionVitrages& ajouter) {
     const ResultatLecture lecture = LireFichier(chemin, TailleMaxListePieces);
     if (!lecture.octets)
-        return {IssueImport::Erreur, {}, lecture.raison};
-    ResultatImport import = LireListePieces(*lecture.octets, entetes, facteur, reglages.Essences);
+        return {IssueImport::Erreur, {}, lecture.raison, {}, {}};
+    std::vector<std::string> essences = reglages.Essences;
+    const auto lire = [&] {
+        return LireListePieces(*lecture.octets, entetes, facteur, essences, textes);
+    };
+    ResultatImport import = lire();
     if (import.issue != IssueImport::Importee)
         return import;
+    const bool ajoutes =
+        !import.vitragesInconnus.empty() && ajouter && ajouter(import.vitragesInconnus);
+    if (ajoutes) {
+        // Read again, so that the pieces take the indices of the types just added.
+        essences.insert(essences.end(), import.vitragesInconnus.begin(),
+                        import.vitragesInconnus.end());
+        import = lire();
+    }
     if (std::string raison = PreparerDebitImporte(debit, std::move(import.liste), reglages.Options);
         !raison.empty())
-        return {IssueImport::Erreur, {}, std::move(raison)};
-    return {IssueImport::Importee, {}, {}};
+        return {IssueImport::Erreur, {}, std::move(raison), {}, {}};
+    if (ajoutes) {
+        reglages.Essences = std::move(essences);
+        reglages.Marques.Essences = true;
+    }
+    import.liste = {};
+    return import;
 }
 
 // ---------------------------------------------------------------- plan

@@ -94,10 +94,15 @@ public:
     void AppliquerMarges(const Marges& marges, int32_t traitScie);
     // The job takes no margins (their kind stays).
     void AnnulerMarges();
+    // Whether the glass types a list names, missing from the glass-type list, are
+    // added to it.
+    using QuestionVitrages = std::function<bool(const std::vector<std::string>& vitrages)>;
     // Replaces the job by one made from the piece list file (see LireListePieces),
     // only when the list was imported and the job it gives can be kept in a file;
-    // else the reason, and the job stays as it was.
-    ResultatImport ImporterListe(const std::string& chemin, bool entetes, float facteur);
+    // else the reason, and the job stays as it was. Glass types missing from the
+    // list are added to it when `ajouter` says so; otherwise their pieces have no type.
+    ResultatImport ImporterListe(const std::string& chemin, bool entetes, float facteur,
+                                 const QuestionVitrages& ajouter = {});
 
     // The plan, computed the way the settings choose, then the summary and the
     // pages of the cutting list. The search of the quality mode runs through

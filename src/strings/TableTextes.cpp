@@ -187,6 +187,36 @@ constexpr std::array Table = std::to_array<EntreeTexte>({
     {IdTexte::MenuVideos, "Vidéos de démonstration de Tavelune"},
     {IdTexte::UniteDuFichier,
      "Unité de mesure utilisée dans le fichier pour les dimensions des pièces"},
+    // The import's reports: %1, %2, %3 stand for what the line holds.
+    {IdTexte::LigneImportee, "ligne %1 : %2"},
+    {IdTexte::NombreDeChamps, "%1 champs au lieu de 7"},
+    {IdTexte::NombreNonEntier, "le nombre « %1 » n'est pas un entier"},
+    {IdTexte::NombreInferieurAUn, "le nombre « %1 » est inférieur à 1"},
+    {IdTexte::CoteNonNumerique, "%1 « %2 » n'est pas un nombre"},
+    {IdTexte::CoteSousUnMillimetre, "%1 « %2 » fait moins de 1 mm"},
+    {IdTexte::CoteTropGrande, "%1 « %2 » est trop grande"},
+    {IdTexte::EpaisseurNegative, "l'épaisseur « %1 » est négative"},
+    {IdTexte::LaLongueur, "la longueur"},
+    {IdTexte::LaLargeur, "la largeur"},
+    {IdTexte::LEpaisseur, "l'épaisseur"},
+    {IdTexte::OctetNul, "octet nul : ce n'est pas un fichier texte"},
+    {IdTexte::TropDExemplaires, "La liste compte plus de %1 exemplaires."},
+    {IdTexte::AucunePiece, "Le fichier ne contient aucune pièce."},
+    {IdTexte::LignesRefusees, "Lignes refusées, rien n'a été importé :"},
+    {IdTexte::AutresLignesRefusees, "et %1 autres lignes refusées"},
+    {IdTexte::ReferenceVide, "pièce sans référence, elle reçoit « %1 »"},
+    {IdTexte::ReferenceTropLongue,
+     "la référence « %1 » a plus de 3 caractères, elle devient « %2 »"},
+    {IdTexte::ReferenceRepetee, "la référence « %1 » est déjà prise, elle devient « %2 »"},
+    {IdTexte::DesignationCoupee, "la désignation est coupée à 49 caractères : « %1 »"},
+    {IdTexte::ModificationsImportees, "Modifications apportées à la liste importée :"},
+    {IdTexte::QuestionAjouterVitrages,
+     "Ces vitrages ne sont pas dans la liste des vitrages :\n%1\nVoulez-vous les ajouter à la "
+     "liste des vitrages ?"},
+    {IdTexte::VitrageInconnu, "le vitrage « %1 » n'est pas dans la liste : ses pièces sont en « "
+                              "Non spécifié »"},
+    {IdTexte::TropDeReferences,
+     "Plus de %1 pièces sans référence propre : elles ne peuvent pas toutes en recevoir une."},
 });
 
 constexpr bool TableTriee() {

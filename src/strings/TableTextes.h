@@ -147,10 +147,34 @@ enum class IdTexte : int32_t {
     ExplicationDebitComplexeSuite = 209,
     MenuVideos = 210,
     UniteDuFichier = 212,
+    LigneImportee = 310,
+    NombreDeChamps = 311,
+    NombreNonEntier = 312,
+    NombreInferieurAUn = 313,
+    CoteNonNumerique = 314,
+    CoteSousUnMillimetre = 315,
+    CoteTropGrande = 316,
+    EpaisseurNegative = 317,
+    LaLongueur = 318,
+    LaLargeur = 319,
+    LEpaisseur = 320,
+    OctetNul = 321,
+    TropDExemplaires = 322,
+    AucunePiece = 323,
+    LignesRefusees = 324,
+    AutresLignesRefusees = 325,
+    ReferenceVide = 326,
+    ReferenceTropLongue = 327,
+    ReferenceRepetee = 328,
+    DesignationCoupee = 329,
+    ModificationsImportees = 330,
+    QuestionAjouterVitrages = 331,
+    VitrageInconnu = 332,
+    TropDeReferences = 333,
 };
 
 inline constexpr IdTexte PremierIdentifiantTexte = IdTexte::NomProgramme;
-inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::UniteDuFichier;
+inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::TropDeReferences;
 
 // The text stored under id (UTF-8); empty when the table has no text there,
 // whatever the id.

@@ -46,6 +46,43 @@ TEST(CliEchanges, ImportPuisExportRetrouveLaListe) {
               "b;Porte;1;2000;800;0;Non spécifié\n");
 }
 
+// What the import changes or cannot place goes to stderr, one line each; the job is written.
+TEST(CliEchanges, ImportSignaleReferencesDesignationsEtVitragesInconnus) {
+    DossierTemporaire d;
+    d.Ecrire("liste.csv", "p100;" + std::string(50, 'x') +
+                              ";1;100;50;4;Trempé\n"
+                              "p10;v;1;39,6;50;4;Float\n");
+    d.Ecrire("FVitrages.dat", std::string("Float") + std::string(45, '\0'));
+    const auto import =
+        ExecuterCli("import liste.csv -o job.deb --no-header --unit cm", d.chemin());
+    ASSERT_EQ(import.statut, 0) << import.erreurs;
+    EXPECT_EQ(import.erreurs,
+              "ligne 1 : la référence « p100 » a plus de 3 caractères, elle devient « a »\n"
+              "ligne 1 : la désignation est coupée à 49 caractères : « " +
+                  std::string(49, 'x') +
+                  " »\n"
+                  "le vitrage « Trempé » n'est pas dans la liste : ses pièces sont en « Non "
+                  "spécifié »\n");
+    const ResultatDebit lu = LireDebit(d.Lire("job.deb"));
+    ASSERT_TRUE(lu.debit) << lu.raison;
+    EXPECT_EQ(lu.debit->References, (std::vector<std::string>{"a", "p10"}));
+    EXPECT_EQ(lu.debit->PiecesSaisies.at(0).Essence, -1);
+    EXPECT_EQ(lu.debit->PiecesSaisies.at(1).Longueur, 500);
+    EXPECT_EQ(lu.debit->PiecesSaisies.at(1).Largeur, 396);
+}
+
+TEST(CliEchanges, LesLignesRefuseesSontToutesNommeesSurStderr) {
+    DossierTemporaire d;
+    d.Ecrire("liste.csv", "Référence\na;b;1;100;50;4;Float\nc;d;deux;1;1;1;X\ne;f;1;100\n");
+    const auto e = ExecuterCli("import liste.csv -o sortie.deb", d.chemin());
+    EXPECT_EQ(e.statut, 2);
+    EXPECT_EQ(e.erreurs, "tavelune-cli: liste.csv: Importation annulée !\n"
+                         "Lignes refusées, rien n'a été importé :\n"
+                         "ligne 3 : le nombre « deux » n'est pas un entier\n"
+                         "ligne 4 : 4 champs au lieu de 7\n");
+    EXPECT_FALSE(std::filesystem::exists(d.chemin() / "sortie.deb"));
+}
+
 TEST(CliEchanges, LesEchecsSortentEn2SansRienEcrire) {
     DossierTemporaire d;
     d.Ecrire("vide.csv", "");
@@ -59,8 +96,6 @@ TEST(CliEchanges, LesEchecsSortentEn2SansRienEcrire) {
         {"import absente.csv -o sortie.deb",
          "Erreur dans l'ouverture du fichier ! Importation annulée !"},
         {"import vide.csv -o sortie.deb", "Importation annulée !"},
-        {"import mauvaise.csv -o sortie.deb --no-header",
-         "Erreur dans l'ouverture du fichier ! Importation annulée !"},
         {"import mauvaise.csv -o sortie.deb --unit pieds", "usage:"},
         {"export job.deb sortie.deb", "L'extension du fichier sortie.deb n'est pas valide !"},
         {"export job.deb sortie.csv", "Erreur dans l'ouverture du fichier !"},

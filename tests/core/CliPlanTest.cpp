@@ -172,7 +172,7 @@ TEST(CliOptimisation, LeModeQualiteNeDonnePasPlusDePlaques) {
     EXPECT_EQ(saisie(qualite.sortie), saisie(standard.sortie));
 
     // The other commands that compute a plan take the flags too.
-    d.Ecrire("liste.csv", "a;Fenêtre;2;500;300;4;Float\n");
+    d.Ecrire("liste.csv", "a;Fenêtre;2;500;300;4;\n");
     for (const std::string& arguments :
          {"render " + Exemple + " -o plan.pdf --mode qualite --budget 0.2",
           std::string("import liste.csv --no-header --budget 0.2 -o job.deb --mode qualite"),

@@ -211,7 +211,7 @@ TEST_F(Ouvert, ImporterUneListe) {
         IssueImport issue;
     } refusees[] = {{dossier.chemin() / "absente.txt", IssueImport::Erreur},
                     {dossier.chemin() / "vide.txt", IssueImport::FichierVide},
-                    {dossier.chemin() / "refusee.txt", IssueImport::Erreur}};
+                    {dossier.chemin() / "refusee.txt", IssueImport::Refusee}};
     for (const auto& r : refusees) {
         const ResultatImport import = ouvert.ImporterListe(r.chemin.string(), false, 1.0f);
         EXPECT_EQ(import.issue, r.issue) << r.chemin;
@@ -222,6 +222,29 @@ TEST_F(Ouvert, ImporterUneListe) {
     EXPECT_EQ(ouvert.ImporterListe(liste.string(), true, 1.0f).issue, IssueImport::Importee);
     EXPECT_EQ(ouvert.Job().Designations.front(), "Fenêtre cuisine");
     EXPECT_EQ(ouvert.Job().TraitScie, 3);
+}
+
+// Glass types missing from the list are added when the question says so, and
+// the pieces then take them; otherwise the pieces have no type.
+TEST_F(Ouvert, LesVitragesInconnusSontAjoutesSurDemande) {
+    dossier.Ecrire("liste.txt", "a;v;1;100;50;4;Trempé\nb;v;1;100;50;4;Opale\n");
+    const std::string chemin = (dossier.chemin() / "liste.txt").string();
+    for (const bool ajouter : {false, true}) {
+        SCOPED_TRACE(ajouter);
+        DebitOuvert o;
+        o.Parametres().Essences = {"Float"};
+        std::vector<std::string> demandes;
+        const ResultatImport r =
+            o.ImporterListe(chemin, false, 1.0f, [&](const std::vector<std::string>& v) {
+                demandes = v;
+                return ajouter;
+            });
+        ASSERT_EQ(r.issue, IssueImport::Importee) << r.raison;
+        EXPECT_EQ(demandes, (std::vector<std::string>{"Trempé", "Opale"}));
+        EXPECT_EQ(o.Parametres().Marques.Essences, ajouter);
+        EXPECT_EQ(o.Parametres().Essences.size(), ajouter ? 3u : 1u);
+        EXPECT_EQ(o.Job().PiecesSaisies.at(1).Essence, ajouter ? 2 : -1);
+    }
 }
 
 // The plan, summary and pages are those the engine and the views give the entered job.

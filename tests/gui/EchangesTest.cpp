@@ -88,8 +88,8 @@ TEST_F(EchangesTest, ImportationEnCentimetresCompleteeParLaModification) {
     const fs::path liste = Dossier() / "liste.csv";
     std::ofstream(liste, std::ios::binary)
         << "Référence;Description;Nombre;Longueur;Largueur;Epaisseur;Type\n"
-           "a;Porte;2;100;50;4;Float\n"
-           "b;Fenêtre;1;30;60;4;Float\n";
+           "a;Porte;2;100;50;4;\n"
+           "b;Fenêtre;1;30;60;4;\n";
     bool uniteProposee = false;
     Scripter<TFImportation>([&](TFImportation& d) {
         uniteProposee = d.CbxListeUnites->currentText() == "Millimètre";
@@ -130,20 +130,84 @@ TEST_F(EchangesTest, ImportationEnCentimetresCompleteeParLaModification) {
     f.Etat().Modifie = false;
 }
 
+// Unknown glass types are offered once for all; the references replaced and the
+// designation cut are told in one message before the job is built.
+TEST_F(EchangesTest, ImportationAvecVitragesInconnusEtReferencesRemplacees) {
+    TFDebit& f = DemarrerAvecJob();
+    const fs::path liste = Dossier() / "liste.csv";
+    std::ofstream(liste, std::ios::binary) << "Référence;Description\n"
+                                              "p100;Porte;1;1000;500;4;Trempé\n"
+                                              "p100;"
+                                           << std::string(52, 'x')
+                                           << ";1;800;600;4;Opale\n"
+                                              "p1;Fixe;1;39,6;20;4;Float\n";
+    Scripter<TFImportation>([&](TFImportation& d) {
+        Choisir(*d.CbxListeUnites, 1);
+        d.BtnOK->click();
+    });
+    faux.Fichiers.Repondre(liste.string());
+    faux.Messages.Repondre(R::Oui);
+    faux.Messages.Repondre(R::Ok);
+    Scripter<TSelMod>([](TSelMod& d) {
+        d.ChbModifPanneaux->click();
+        d.ChbModifPieces->click();
+        d.BtnOk->click();
+    });
+    const std::vector<std::string> essencesAvant = f.Parametres().Essences;
+    Action("Importer").trigger();
+
+    const auto& messages = faux.Messages.Affichees();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].Icone, IconeMessage::Question);
+    EXPECT_EQ(messages[0].Boutons, BoutonsMessage::OuiNon);
+    EXPECT_NE(messages[0].Texte.find("\nTrempé\nOpale"), std::string::npos) << messages[0].Texte;
+    EXPECT_EQ(
+        messages[1],
+        (Message{"Importation d'une fiche de débit",
+                 "Modifications apportées à la liste importée :\n"
+                 "ligne 2 : la référence « p100 » a plus de 3 caractères, elle devient « a »\n"
+                 "ligne 3 : la référence « p100 » a plus de 3 caractères, elle devient « b »\n"
+                 "ligne 3 : la désignation est coupée à 49 caractères : « " +
+                     std::string(49, 'x') + " »",
+                 IconeMessage::Information}));
+    const Debit& job = f.Job();
+    EXPECT_EQ(job.References, (std::vector<std::string>{"a", "b", "p1"}));
+    EXPECT_EQ(job.PiecesSaisies.at(2).Longueur, 396);
+    std::vector<std::string> essences = essencesAvant;
+    for (const char* type : {"Trempé", "Opale", "Float"})
+        if (std::find(essences.begin(), essences.end(), type) == essences.end())
+            essences.push_back(type);
+    EXPECT_EQ(f.Parametres().Essences, essences);
+    EXPECT_EQ(job.PiecesSaisies.at(0).Essence, static_cast<int32_t>(essencesAvant.size()));
+    EXPECT_FALSE(job.Panneaux.empty());
+    f.Etat().Modifie = false;
+}
+
 // Every way out before the modification, and the state each leaves.
 TEST_F(EchangesTest, AbandonsDeLImportation) {
     const std::string annulee = "Importation annulée !";
     const std::string erreur = "Erreur dans l'ouverture du fichier !\n" + annulee;
     std::ofstream(Dossier() / "vide.txt", std::ios::binary);
-    std::ofstream(Dossier() / "faux.txt", std::ios::binary) << "a;b;2,5;300;500;4;Float\n";
-    enum Etape { Question, Dialogue, Fichier, Vide, Illisible };
+    std::ofstream(Dossier() / "faux.txt", std::ios::binary)
+        << "Référence\na;b;2,5;300;500;4;\nc;d;1;300;500;4;\ne;f;1;300;0;4;\n";
+    const std::string refus = "Lignes refusées, rien n'a été importé :\n"
+                              "ligne 2 : le nombre « 2,5 » n'est pas un entier\n"
+                              "ligne 4 : la largeur « 0 » fait moins de 1 mm\n" +
+                              annulee;
+    enum Etape { Question, Dialogue, Fichier, Vide, Refusee, Absent };
     const struct {
         Etape etape;
         std::string message;
         bool ancienGarde;
     } cas[] = {
         {Question, annulee, true}, {Dialogue, annulee, false}, {Fichier, annulee, false},
-        {Vide, annulee, false},    {Illisible, erreur, false},
+        {Vide, annulee, false},    {Refusee, refus, false},    {Absent, erreur, false},
+    };
+    const auto fichier = [&](Etape e) {
+        return (Dossier() / (e == Vide      ? "vide.txt"
+                             : e == Refusee ? "faux.txt"
+                                            : "absent.txt"))
+            .string();
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(static_cast<int>(c.etape));
@@ -157,11 +221,8 @@ TEST_F(EchangesTest, AbandonsDeLImportation) {
             Scripter<TFImportation>(
                 [&](TFImportation& d) { (c.etape == Dialogue ? d.BtnAnnuler : d.BtnOK)->click(); });
         if (c.etape >= Fichier)
-            faux.Fichiers.Repondre(
-                c.etape == Fichier
-                    ? std::nullopt
-                    : std::optional(
-                          (Dossier() / (c.etape == Vide ? "vide.txt" : "faux.txt")).string()));
+            faux.Fichiers.Repondre(c.etape == Fichier ? std::nullopt
+                                                      : std::optional(fichier(c.etape)));
         faux.Messages.Repondre(R::Ok);
         Action("Importer").trigger();
 
