@@ -18,6 +18,35 @@ bool MemeSaisie(const Debit& a, const Debit& b) {
            a.Designations == b.Designations && a.References == b.References;
 }
 
+// The glass-type name of every sheet and piece, "" for none.
+std::vector<std::string> NomsDesEssences(const Debit& d, const std::vector<std::string>& noms) {
+    std::vector<std::string> resultat;
+    const auto nom = [&](int32_t e) {
+        resultat.push_back(e >= 0 && static_cast<std::size_t>(e) < noms.size() ? noms[e] : "");
+    };
+    for (const Panneau_p& p : d.PanneauxSaisis)
+        nom(p.Essence);
+    for (const TPiece& p : d.PiecesSaisies)
+        nom(p.Essence);
+    return resultat;
+}
+
+// The names a job read gives its glass types stay theirs when it is written
+// again and when it is attached to another list.
+void VerifierEssences(const Debit& debit, const std::vector<std::string>& noms) {
+    const ResultatDebit relu = LireDebit(EcrireDebit(debit, noms));
+    if (!relu.debit || !relu.essences)
+        fuzz::Echec("le débit réécrit avec ses noms est refusé : " + relu.raison);
+    const std::vector<std::string> attendus = NomsDesEssences(debit, noms);
+    if (NomsDesEssences(*relu.debit, *relu.essences) != attendus)
+        fuzz::Echec("les types de verre réécrits changent de nom");
+    Debit rattache = debit;
+    std::vector<std::string> liste = {"Trempé", "Float"};
+    RattacherEssences(rattache, noms, liste);
+    if (NomsDesEssences(rattache, liste) != attendus)
+        fuzz::Echec("les types de verre rattachés changent de nom");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -33,6 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::Echec("le débit réécrit est refusé : " + relu.raison);
     if (!MemeSaisie(debit, *relu.debit))
         fuzz::Echec("le débit réécrit se relit autrement");
+    if (lu.essences)
+        VerifierEssences(debit, *lu.essences);
     if (!fuzz::AOptimiser(debit))
         return 0;
 #ifdef SEARCH

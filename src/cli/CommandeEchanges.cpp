@@ -128,11 +128,11 @@ int CommandeExport(const Arguments& arguments, std::ostream& sortie, std::ostrea
                 << '\n';
         return SortieErreur;
     }
+    DebitOuvert contexte = LireContexte();
+    Reglages& reglages = contexte.Parametres();
     Debit debit;
-    if (!LireDebitCli(arguments[0], debit, erreurs))
+    if (!LireDebitCli(arguments[0], debit, reglages.Essences, erreurs))
         return SortieErreur;
-    const DebitOuvert contexte = LireContexte();
-    const Reglages& reglages = contexte.Parametres();
     const std::string octets =
         Exporter(*format, debit, reglages.Essences, reglages.UniteJob.Facteur,
                  EntetesDepuisTable(contexte.Libelles()), contexte.Separateur());

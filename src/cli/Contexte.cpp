@@ -93,8 +93,9 @@ void Plainte(std::ostream& erreurs, const std::string& fichier, std::string_view
     erreurs << '\n';
 }
 
-bool LireDebitCli(const std::string& chemin, Debit& debit, std::ostream& erreurs) {
-    return Lu(chemin, OuvrirDebit(chemin, debit), erreurs);
+bool LireDebitCli(const std::string& chemin, Debit& debit, std::vector<std::string>& essences,
+                  std::ostream& erreurs) {
+    return Lu(chemin, OuvrirDebit(chemin, debit, essences), erreurs);
 }
 
 bool OuvrirDebitCli(const std::string& chemin, DebitOuvert& ouvert, std::ostream& erreurs) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace tavelune {
 
@@ -33,9 +34,11 @@ DebitOuvert LireContexte(const DrapeauxOptimisation& drapeaux = {});
 // The summary lines as the sheet characteristics window words them.
 void EcrireRecapitulatif(std::ostream& sortie, const DebitOuvert& ouvert);
 
-// Reads the job file into 'debit'; on failure writes one line naming the file
-// and the reason to 'erreurs' and returns false, leaving 'debit' untouched.
-bool LireDebitCli(const std::string& chemin, Debit& debit, std::ostream& erreurs);
+// Reads the job file into 'debit', its glass types attached to 'essences'; on
+// failure writes one line naming the file and the reason to 'erreurs' and returns
+// false, leaving 'debit' and 'essences' untouched.
+bool LireDebitCli(const std::string& chemin, Debit& debit, std::vector<std::string>& essences,
+                  std::ostream& erreurs);
 // The same, the job then planned as the settings choose.
 bool OuvrirDebitCli(const std::string& chemin, DebitOuvert& ouvert, std::ostream& erreurs);
 

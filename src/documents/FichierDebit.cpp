@@ -15,6 +15,11 @@ constexpr std::size_t TaillePanneau = 200;
 constexpr std::size_t TaillePiece = 68;
 constexpr std::size_t TailleDesignation = 50;
 constexpr std::size_t TailleReference = 4;
+constexpr std::size_t TailleEssence = 50;
+
+// After the references, where earlier versions stop reading: this mark, the
+// number of names, then one name field per Essence value from 0.
+constexpr std::string_view MarqueEssences{"ESS\0", 4};
 
 // Offsets inside the sheet and piece records, for the checks made before reading them.
 constexpr std::size_t PositionSensDansRecord = 36;
@@ -91,6 +96,44 @@ void EcrireTextes(EcritureOctets& e, const std::vector<std::string>& textes, std
                   std::size_t largeur) {
     for (std::size_t i = 0; i < nombre; ++i)
         e.Texte(i < textes.size() ? std::string_view(textes[i]) : std::string_view(), largeur);
+}
+
+int32_t PlusGrandeEssence(const Debit& debit) {
+    int32_t plusGrande = -1;
+    for (const auto& p : debit.PanneauxSaisis)
+        plusGrande = std::max(plusGrande, p.Essence);
+    for (const auto& p : debit.PiecesSaisies)
+        plusGrande = std::max(plusGrande, p.Essence);
+    return plusGrande;
+}
+
+// A value past the list names nothing: it gets no field, and reads back as no type.
+void EcrireEssences(EcritureOctets& e, const Debit& debit,
+                    const std::vector<std::string>& essences) {
+    const int32_t plusGrande = PlusGrandeEssence(debit);
+    if (plusGrande < 0)
+        return;
+    const std::size_t nombre = std::min(static_cast<std::size_t>(plusGrande) + 1, essences.size());
+    for (const char c : MarqueEssences)
+        e.Octet(static_cast<uint8_t>(c));
+    e.Entier(static_cast<int32_t>(nombre));
+    EcrireTextes(e, essences, nombre, TailleEssence);
+}
+
+// The names after the references, when the file has them; their count is checked
+// against the bytes left before anything is allocated.
+std::string LireEssences(std::string_view reste, std::optional<std::vector<std::string>>& noms) {
+    if (!reste.starts_with(MarqueEssences))
+        return {};
+    LectureOctets l(reste, MarqueEssences.size());
+    int32_t nombre = 0;
+    if (!l.Entier(nombre) || nombre < 0 ||
+        static_cast<std::size_t>(nombre) > l.Restants() / TailleEssence)
+        return "types de verre tronqués";
+    noms.emplace(static_cast<std::size_t>(nombre));
+    for (std::string& nom : *noms)
+        l.Texte(nom, TailleEssence);
+    return {};
 }
 
 // The record becomes a sheet as CopierNeuf makes one from a model, with its cut length kept.
@@ -186,7 +229,9 @@ std::string DepasseLesLimites(const Debit& debit) {
     return {};
 }
 
-std::string EcrireDebit(const Debit& debit) {
+namespace {
+
+EcritureOctets EcrireSaisie(const Debit& debit) {
     EcritureOctets e;
     const EnTete entete{debit.TypeDebit, debit.TraitScie, debit.MargesJob,
                         static_cast<int32_t>(debit.PanneauxSaisis.size()),
@@ -198,6 +243,18 @@ std::string EcrireDebit(const Debit& debit) {
         Champs(e, p);
     EcrireTextes(e, debit.Designations, debit.PiecesSaisies.size(), TailleDesignation);
     EcrireTextes(e, debit.References, debit.PiecesSaisies.size(), TailleReference);
+    return e;
+}
+
+} // namespace
+
+std::string EcrireDebit(const Debit& debit) {
+    return EcrireSaisie(debit).Octets();
+}
+
+std::string EcrireDebit(const Debit& debit, const std::vector<std::string>& essences) {
+    EcritureOctets e = EcrireSaisie(debit);
+    EcrireEssences(e, debit, essences);
     return std::move(e).Octets();
 }
 
@@ -205,7 +262,11 @@ std::string EcrireDebit(const Debit& debit) {
 ResultatDebit LireDebit(std::string_view octets) {
     EnTete entete;
     if (std::string raison = Verifier(octets, entete); !raison.empty())
-        return {std::nullopt, std::move(raison)};
+        return {std::nullopt, std::move(raison), std::nullopt};
+    std::optional<std::vector<std::string>> essences;
+    const auto fin = static_cast<std::size_t>(TailleAnnoncee(entete.panneaux, entete.pieces));
+    if (std::string raison = LireEssences(octets.substr(fin), essences); !raison.empty())
+        return {std::nullopt, std::move(raison), std::nullopt};
     LectureOctets l(octets, TailleEnTete);
     Debit debit;
     debit.TypeDebit = entete.TypeDebit;
@@ -223,21 +284,50 @@ ResultatDebit LireDebit(std::string_view octets) {
     debit.References.resize(static_cast<std::size_t>(entete.pieces));
     for (std::string& reference : debit.References)
         l.Texte(reference, TailleReference);
-    return {std::move(debit), {}};
+    return {std::move(debit), {}, std::move(essences)};
 }
-std::string OuvrirDebit(const std::filesystem::path& chemin, Debit& debit) {
+
+void RattacherEssences(Debit& debit, const std::vector<std::string>& noms,
+                       std::vector<std::string>& essences) {
+    const auto rattacher = [&](int32_t& essence) {
+        if (essence < 0)
+            return;
+        const auto i = static_cast<std::size_t>(essence);
+        if (i >= noms.size() || noms[i].empty()) {
+            essence = -1;
+            return;
+        }
+        auto entree = std::find(essences.begin(), essences.end(), noms[i]);
+        if (entree == essences.end())
+            entree = essences.insert(essences.end(), noms[i]);
+        essence = static_cast<int32_t>(entree - essences.begin());
+    };
+    for (auto& p : debit.PanneauxSaisis)
+        rattacher(p.Essence);
+    for (auto& p : debit.PiecesSaisies)
+        rattacher(p.Essence);
+}
+
+std::string OuvrirDebit(const std::filesystem::path& chemin, Debit& debit,
+                        std::vector<std::string>& essences) {
     ResultatLecture fichier = LireFichier(chemin, TailleMaxFichier);
     if (!fichier.octets)
         return fichier.raison;
     ResultatDebit lu = LireDebit(*fichier.octets);
     if (!lu.debit)
         return lu.raison;
+    if (lu.essences)
+        RattacherEssences(*lu.debit, *lu.essences, essences);
     debit = std::move(*lu.debit);
     return {};
 }
 
-std::string EnregistrerDebit(const std::filesystem::path& chemin, const Debit& debit) {
-    return EcrireFichier(chemin, EcrireDebit(debit));
+std::string EnregistrerDebit(const std::filesystem::path& chemin, const Debit& debit,
+                             const std::vector<std::string>& essences) {
+    const std::string octets = EcrireDebit(debit, essences);
+    if (octets.size() > TailleMaxFichier)
+        return "débit trop grand pour son fichier";
+    return EcrireFichier(chemin, octets);
 }
 
 } // namespace tavelune

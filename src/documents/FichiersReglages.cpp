@@ -251,7 +251,7 @@ std::vector<EchecEcriture> EcrireReglages(const fs::path& dossier, const Reglage
     };
     const auto& m = r.Marques;
     const Ecriture ecritures[] = {
-        {m.Essences && !r.Essences.empty(), r.FichierEssences, OctetsEssences(r.Essences)},
+        {m.Essences, r.FichierEssences, OctetsEssences(r.Essences)},
         {m.DimPanneaux, FichierDimPanneaux, OctetsDimensions(r.DimPanneaux)},
         {m.DimPieces, FichierDimPieces, OctetsDimensions(r.DimPieces)},
         {m.Unite, FichierUnite, Octets(r.UniteJob)},

@@ -49,9 +49,8 @@ struct EchecEcriture {
     friend bool operator==(const EchecEcriture&, const EchecEcriture&) = default;
 };
 
-// Writes the marked files at close, in order: glass types (only when the list
-// is not empty), sheet dimensions, piece dimensions, unit, language, options,
-// optimisation choice.
+// Writes the marked files at close, in order: glass types, sheet dimensions,
+// piece dimensions, unit, language, options, optimisation choice.
 // Each file is replaced whole; the writes that failed are returned.
 std::vector<EchecEcriture> EcrireReglages(const std::filesystem::path& dossier,
                                           const Reglages& reglages);

@@ -29,8 +29,11 @@ ReglagesDessin DebitOuvert::Dessin() const {
 // ---------------------------------------------------------------- files
 
 std::string DebitOuvert::Ouvrir(const std::string& chemin, const LancerRecherche& lancer) {
-    if (std::string raison = OuvrirDebit(chemin, debit); !raison.empty())
+    const std::size_t essencesAvant = reglages.Essences.size();
+    if (std::string raison = OuvrirDebit(chemin, debit, reglages.Essences); !raison.empty())
         return raison;
+    // A glass type of the job that the list had lost is back in it, and kept.
+    reglages.Marques.Essences |= reglages.Essences.size() != essencesAvant;
     etat.Associer(chemin);
     etat.JamaisEnregistre = false;
     etat.Modifie = false;
@@ -40,7 +43,7 @@ std::string DebitOuvert::Ouvrir(const std::string& chemin, const LancerRecherche
 }
 
 std::string DebitOuvert::EnregistrerDans(const std::string& chemin) {
-    if (std::string raison = EnregistrerDebit(chemin, debit); !raison.empty())
+    if (std::string raison = EnregistrerDebit(chemin, debit, reglages.Essences); !raison.empty())
         return raison;
     etat.Associer(chemin);
     etat.JamaisEnregistre = false;

@@ -64,8 +64,9 @@ public:
     ReglagesDessin Dessin() const;
 
     // Reads the job file; on success the job is kept in that file, unmodified, its
-    // plan computed. Returns the reason on failure, leaving the job and its state as
-    // they were.
+    // plan computed, and the glass types it names that the list lacks are added to
+    // the list, marked to be written. Returns the reason on failure, leaving the job
+    // and its state as they were.
     std::string Ouvrir(const std::string& chemin, const LancerRecherche& lancer = {});
 
     // Writes the job to the file and keeps it there. Returns the reason on failure,

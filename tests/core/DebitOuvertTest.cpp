@@ -134,7 +134,8 @@ TEST_F(Ouvert, EnregistrerSiModifie) {
         EXPECT_EQ(fs::exists(chemin), c.fichierEcrit == "job.deb");
         EXPECT_EQ(fs::exists(autre), c.fichierEcrit == "autre.deb");
         if (!c.fichierEcrit.empty()) {
-            EXPECT_EQ(dossier.Lire(c.fichierEcrit), EcrireDebit(ouvert.Job()));
+            EXPECT_EQ(dossier.Lire(c.fichierEcrit),
+                      EcrireDebit(ouvert.Job(), ouvert.Parametres().Essences));
             EXPECT_EQ(ouvert.Etat().NomAffiche, c.fichierEcrit);
             EXPECT_FALSE(ouvert.Etat().JamaisEnregistre);
         } else {
@@ -161,6 +162,36 @@ TEST_F(Ouvert, EnregistrerEtEnregistrerSous) {
               IssueEnregistrement::Annule);
     EXPECT_EQ(ouvert.EnregistrerSous(demander), IssueEnregistrement::Enregistre);
     EXPECT_EQ(demandes, 2);
+}
+
+// A job saved, then reopened after its glass type left the list: the type comes
+// back into the list, to be written at close; a reopening that adds nothing marks nothing.
+TEST(DebitOuvert, RouvrirRendALaListeLesTypesDuJob) {
+    DossierTemporaire dossier;
+    const std::string chemin = (dossier.chemin() / "job.deb").string();
+    Reglages reglages;
+    reglages.Essences = {"Clair", "Trempé"};
+    DebitOuvert avant(reglages);
+    Debit job = CinqPieces();
+    job.TypeDebit = DebitComplexe;
+    for (TPiece& p : job.PiecesSaisies)
+        p.Essence = 1;
+    job.PanneauxSaisis[0].Essence = 1;
+    avant.AppliquerPanneaux(job.PanneauxSaisis);
+    avant.AppliquerPieces(job.PiecesSaisies, job.Designations, job.References);
+    ASSERT_EQ(avant.EnregistrerDans(chemin), "");
+
+    for (const auto& [liste, marque] : {std::pair{std::vector<std::string>{"Clair"}, true},
+                                        std::pair{std::vector<std::string>{"Trempé"}, false}}) {
+        reglages.Essences = liste;
+        DebitOuvert ouvert(reglages);
+        ASSERT_EQ(ouvert.Ouvrir(chemin), "");
+        const std::vector<std::string>& essences = ouvert.Parametres().Essences;
+        EXPECT_EQ(essences.at(ouvert.Job().PanneauxSaisis[0].Essence), "Trempé");
+        EXPECT_EQ(essences.at(ouvert.Job().PiecesSaisies[4].Essence), "Trempé");
+        EXPECT_EQ(ouvert.Parametres().Marques.Essences, marque);
+        EXPECT_EQ(ouvert.Job().Panneaux.size(), 2u); // the plan is that of the job as saved
+    }
 }
 
 TEST_F(Ouvert, ViderGardeLeTypeLesMargesEtLeTraitDeScie) {

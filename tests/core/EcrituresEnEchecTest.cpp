@@ -48,7 +48,7 @@ std::string EchecDe(const std::vector<EchecEcriture>& echecs, const std::string&
 
 std::vector<Ecrivain> Ecrivains() {
     std::vector<Ecrivain> e = {
-        {"job.deb", [](const fs::path& d) { return EnregistrerDebit(d / "job.deb", Job()); }},
+        {"job.deb", [](const fs::path& d) { return EnregistrerDebit(d / "job.deb", Job(), {}); }},
         {"liste.csv",
          [](const fs::path& d) {
              const auto octets =
@@ -139,14 +139,14 @@ TEST(EcrituresEnEchec, UnLienGardeSaPlaceEtLeFichierNommeEstRemplace) {
     DossierTemporaire d;
     d.Ecrire("vrai.deb", "ancien");
     fs::create_symlink(d.chemin() / "vrai.deb", d.chemin() / "job.deb");
-    ASSERT_EQ(EnregistrerDebit(d.chemin() / "job.deb", Job()), "");
+    ASSERT_EQ(EnregistrerDebit(d.chemin() / "job.deb", Job(), {}), "");
     EXPECT_TRUE(fs::is_symlink(d.chemin() / "job.deb"));
-    EXPECT_EQ(d.Lire("vrai.deb"), EcrireDebit(Job()));
+    EXPECT_EQ(d.Lire("vrai.deb"), EcrireDebit(Job(), {}));
 }
 
 TEST(EcrituresEnEchec, LaCommandeSortEn2EtLaisseLaCible) {
     DossierTemporaire d;
-    ASSERT_EQ(EnregistrerDebit(d.chemin() / "job.deb", Job()), "");
+    ASSERT_EQ(EnregistrerDebit(d.chemin() / "job.deb", Job(), {}), "");
     d.Ecrire("liste.csv", "a;b;1;300;200;4;Float\n");
     fs::create_directory(d.chemin() / "dossier.csv");
     fs::create_directory(d.chemin() / "dossier.deb");

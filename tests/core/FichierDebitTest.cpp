@@ -180,10 +180,99 @@ TEST(FichierDebit, UnChampDeTexteParPieceQuelleQueSoitLaListe) {
 
 TEST(FichierDebit, EnregistrerPuisRouvrir) {
     const auto chemin = std::filesystem::path(testing::TempDir()) / "aller-retour.deb";
-    ASSERT_EQ(EnregistrerDebit(chemin, JobDeLaFixture()), "");
+    std::vector<std::string> essences = {"Float", "Trempé"};
+    ASSERT_EQ(EnregistrerDebit(chemin, JobDeLaFixture(), essences), "");
     Debit d;
-    ASSERT_EQ(OuvrirDebit(chemin, d), "");
+    ASSERT_EQ(OuvrirDebit(chemin, d, essences), "");
     ExpectSaisieEgale(d, JobDeLaFixture());
+    EXPECT_EQ(essences, (std::vector<std::string>{"Float", "Trempé"}));
+    std::filesystem::remove(chemin);
+}
+
+// The name each sheet and piece shows, "" for no glass type.
+std::vector<std::string> NomsDesEssences(const Debit& d, const std::vector<std::string>& liste) {
+    std::vector<std::string> noms;
+    const auto nom = [&](int32_t e) {
+        noms.push_back(e >= 0 && e < static_cast<int32_t>(liste.size()) ? liste[e] : "");
+    };
+    for (const auto& p : d.PanneauxSaisis)
+        nom(p.Essence);
+    for (const auto& p : d.PiecesSaisies)
+        nom(p.Essence);
+    return noms;
+}
+
+TEST(FichierDebit, UnJobRouvertGardeSesTypesDeVerreQuoiQueDevienneLaListe) {
+    const std::vector<std::string> liste = {"Clair", "Dépoli", "Float", "Trempé"};
+    Debit job = JobDeLaFixture();
+    job.PanneauxSaisis[1].Essence = 3; // Trempé
+    job.PiecesSaisies[1].Essence = 3;
+    job.PiecesSaisies[4].Essence = 2; // Float
+    const std::vector<std::string> attendus = NomsDesEssences(job, liste);
+    ASSERT_EQ(attendus[1], "Trempé");
+    const struct {
+        const char* quoi;
+        std::vector<std::string> liste, listeRouverte;
+    } cas[] = {
+        {"inchangée", liste, liste},
+        {"Armé ajouté avant les autres",
+         {"Armé", "Clair", "Dépoli", "Float", "Trempé"},
+         {"Armé", "Clair", "Dépoli", "Float", "Trempé"}},
+        {"Trempé supprimé", {"Clair", "Dépoli", "Float"}, {"Clair", "Dépoli", "Float", "Trempé"}},
+        {"vidée", {}, {"Clair", "Trempé", "Float"}},
+    };
+    const auto chemin = std::filesystem::path(testing::TempDir()) / "essences.deb";
+    ASSERT_EQ(EnregistrerDebit(chemin, job, liste), "");
+    for (const auto& c : cas) {
+        Debit d;
+        std::vector<std::string> essences = c.liste;
+        ASSERT_EQ(OuvrirDebit(chemin, d, essences), "") << c.quoi;
+        EXPECT_EQ(NomsDesEssences(d, essences), attendus) << c.quoi;
+        EXPECT_EQ(essences, c.listeRouverte) << c.quoi;
+    }
+    std::filesystem::remove(chemin);
+}
+
+TEST(FichierDebit, LesNomsSuiventLaDispositionDesVersionsPrecedentes) {
+    Debit job = JobDeLaFixture();
+    job.PiecesSaisies[2].Essence = 5; // past the list: no type
+    const std::string octets = EcrireDebit(job, {"Float", "Armé"});
+    const std::string anciens = EcrireDebit(job);
+    // What earlier versions read is untouched; the names follow.
+    ASSERT_EQ(octets.substr(0, anciens.size()), anciens);
+    EXPECT_EQ(octets.substr(anciens.size()),
+              "ESS\0"s + I(2) + Champ("Float", 50) + Champ("Arm\xe9", 50));
+    const ResultatDebit lu = LireDebit(octets);
+    ASSERT_TRUE(lu.debit) << lu.raison;
+    ExpectSaisieEgale(*lu.debit, job);
+    EXPECT_EQ(lu.essences, (std::vector<std::string>{"Float", "Armé"}));
+
+    Debit d = *lu.debit;
+    std::vector<std::string> essences = {"Armé", "Float", "Imprimé"};
+    RattacherEssences(d, *lu.essences, essences);
+    EXPECT_EQ(NomsDesEssences(d, essences), NomsDesEssences(job, {"Float", "Armé"}));
+    EXPECT_EQ(d.PiecesSaisies[2].Essence, -1);
+    EXPECT_EQ(d.PiecesSaisies[3].Essence, -1);
+
+    // Without any glass type in the job, nothing follows; with an empty list, every
+    // value reads back as no type.
+    Debit sansType = JobDeLaFixture();
+    for (auto& p : sansType.PanneauxSaisis)
+        p.Essence = -1;
+    for (auto& p : sansType.PiecesSaisies)
+        p.Essence = -1;
+    EXPECT_EQ(EcrireDebit(sansType, {"Float"}), EcrireDebit(sansType));
+    EXPECT_EQ(EcrireDebit(job, {}), anciens + "ESS\0"s + I(0));
+}
+
+TEST(FichierDebit, UnFichierSansNomsGardeSesIndices) {
+    const auto chemin = std::filesystem::path(testing::TempDir()) / "ancien.deb";
+    ASSERT_EQ(EcrireFichier(chemin, Fixture()), "");
+    Debit d;
+    std::vector<std::string> essences = {"Armé", "Float"};
+    ASSERT_EQ(OuvrirDebit(chemin, d, essences), "");
+    ExpectSaisieEgale(d, JobDeLaFixture());
+    EXPECT_EQ(essences, (std::vector<std::string>{"Armé", "Float"}));
     std::filesystem::remove(chemin);
 }
 
@@ -221,8 +310,12 @@ TEST(FichierDebit, LesFichiersMalFormesSontRefusesSansToucherAuJob) {
         {"trop d'exemplaires", avecDeux(piece0 + 40, 999999, piece0 + 68 + 40, 2)},
         {"sens de plaque inconnu", avec(sheet0 + 36, 3)},
         {"sens de vitrage inconnu", avec(piece0 + 4 * 68 + 36, -1)},
+        {"noms sans leur nombre", bon + "ESS\0"s + "\x01"s},
+        {"un nom de trop", bon + "ESS\0"s + I(2) + Champ("Float", 50)},
+        {"noms innombrables", bon + "ESS\0"s + I(-1)},
     };
     const auto chemin = std::filesystem::path(testing::TempDir()) / "mal-forme.deb";
+    std::vector<std::string> essences = {"Float"};
     Debit job = JobDeLaFixture();
     job.Panneaux = {CopierNeuf(job.PanneauxSaisis[0])};
     job.NonPlacees = {4};
@@ -230,13 +323,14 @@ TEST(FichierDebit, LesFichiersMalFormesSontRefusesSansToucherAuJob) {
     for (const auto& c : cas) {
         EXPECT_FALSE(LireDebit(c.octets).debit) << c.nom;
         ASSERT_EQ(EcrireFichier(chemin, c.octets), "");
-        EXPECT_NE(OuvrirDebit(chemin, job), "") << c.nom;
+        EXPECT_NE(OuvrirDebit(chemin, job, essences), "") << c.nom;
         EXPECT_EQ(EcrireDebit(job), avant) << c.nom;
         EXPECT_EQ(job.Panneaux.size(), 1u) << c.nom;
         EXPECT_EQ(job.NonPlacees, std::vector<int32_t>{4}) << c.nom;
     }
-    EXPECT_NE(OuvrirDebit(chemin.parent_path() / "absent.deb", job), "");
+    EXPECT_NE(OuvrirDebit(chemin.parent_path() / "absent.deb", job, essences), "");
     EXPECT_EQ(EcrireDebit(job), avant);
+    EXPECT_EQ(essences, std::vector<std::string>{"Float"});
     std::filesystem::remove(chemin);
 }
 

@@ -102,12 +102,13 @@ TEST(Reglages, AllerRetourDeTousLesFichiers) {
     attendus.Marques = {};
     EXPECT_EQ(lus, attendus);
 
-    // An emptied glass-type list is not written; an emptied dimension list is.
+    // Emptied lists are written and read back empty.
     r.Essences.clear();
     r.DimPieces.clear();
     EXPECT_TRUE(EcrireReglages(d.chemin(), r).empty());
     const Reglages relus = LireReglages(d.chemin());
-    EXPECT_EQ(relus.Essences.size(), 4u);
+    EXPECT_TRUE(relus.Essences.empty());
+    EXPECT_EQ(d.Lire("FVitrages.dat"), "");
     EXPECT_TRUE(relus.DimPieces.empty());
     EXPECT_EQ(d.Lire("FDimPieces.dat"), Entier(0));
 }

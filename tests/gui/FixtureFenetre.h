@@ -7,6 +7,7 @@
 #include "PiloteSaisie.h"
 
 #include "documents/FichierDebit.h"
+#include "documents/Fichiers.h"
 #include "mainwindow/TFDebit.h"
 
 #include <QAction>
@@ -44,7 +45,8 @@ protected:
 
     std::string EcrireJob(const std::string& nom, const Debit& d) {
         const fs::path chemin = Dossier() / nom;
-        EXPECT_EQ(EnregistrerDebit(chemin, d), "");
+        // The earlier layout: the job's glass types are indices into the folder's list.
+        EXPECT_EQ(EcrireFichier(chemin, EcrireDebit(d)), "");
         return chemin.string();
     }
 

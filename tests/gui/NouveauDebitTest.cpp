@@ -94,7 +94,7 @@ TEST_F(NouveauDebitTest, TroisDialoguesUnPlanPuisLeFichierEnregistre) {
     faux.Fichiers.Repondre(chemin.string());
     Action("Enregistrer").trigger();
     EXPECT_EQ(faux.Fichiers.Demandes().back().Demande.NomInitial, "NouveauDebit.deb");
-    EXPECT_EQ(Lire(chemin), EcrireDebit(DebitAttendu()));
+    EXPECT_EQ(Lire(chemin), EcrireDebit(DebitAttendu(), f.Parametres().Essences));
     EXPECT_EQ(Titre(), "Tavelune - neuf.deb");
 }
 

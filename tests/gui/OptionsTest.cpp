@@ -21,6 +21,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
+#include <optional>
+
 namespace tavelune {
 namespace {
 
@@ -92,22 +95,42 @@ TEST_F(OptionsTest, LUniteRenommeLesLibellesDesDialoguesDeSaisie) {
 }
 
 TEST_F(OptionsTest, LaListeDesVitragesEstEcriteSeulementApresUnChangement) {
-    for (const bool ajout : {true, false}) {
-        SCOPED_TRACE(ajout);
+    const std::string float50 = std::string("Float") + std::string(45, '\0');
+    const struct {
+        const char* quoi;
+        std::optional<std::string> fichierAvant;
+        std::function<void(TGestTypeVitrages&)> action;
+        std::vector<std::string> liste;
+        std::optional<std::string> fichierApres;
+    } cas[] = {
+        {"rien", std::nullopt, [](TGestTypeVitrages&) {}, {}, std::nullopt},
+        {"ajout",
+         std::nullopt,
+         [](TGestTypeVitrages& d) {
+             Taper(*d.EdtEssence, "Float");
+             d.BtnAjouter->click();
+         },
+         {"Float"},
+         float50},
+        // The first row is selected when the dialog shows.
+        {"vidée", float50, [](TGestTypeVitrages& d) { d.BtnSupprimer->click(); }, {}, ""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
         fs::remove(Dossier() / "FVitrages.dat");
+        if (c.fichierAvant)
+            std::ofstream(Dossier() / "FVitrages.dat", std::ios::binary) << *c.fichierAvant;
         TFDebit& f = Demarrer();
-        Scripter<TGestTypeVitrages>([=](TGestTypeVitrages& d) {
-            if (ajout) {
-                Taper(*d.EdtEssence, "Float");
-                d.BtnAjouter->click();
-            }
+        Scripter<TGestTypeVitrages>([&](TGestTypeVitrages& d) {
+            c.action(d);
             d.BtnOK->click();
         });
         Action("GestionnaireDesTypesVitrages").trigger();
-        EXPECT_EQ(f.Parametres().Essences,
-                  ajout ? std::vector<std::string>{"Float"} : std::vector<std::string>{});
+        EXPECT_EQ(f.Parametres().Essences, c.liste);
         f.close();
-        EXPECT_EQ(fs::exists(Dossier() / "FVitrages.dat"), ajout);
+        const fs::path fichier = Dossier() / "FVitrages.dat";
+        EXPECT_EQ(fs::exists(fichier) ? std::optional(Lire(fichier)) : std::nullopt,
+                  c.fichierApres);
         fenetre.reset();
     }
 }

@@ -10,6 +10,7 @@
 #include "dialogs/TSelUnite.h"
 #include "documents/FichierDebit.h"
 #include "documents/Fichiers.h"
+#include "documents/FichiersReglages.h"
 #include "mainwindow/TFDebit.h"
 #include "model/Reglages.h"
 
@@ -96,6 +97,41 @@ TEST_F(TFDebitTest, DebitSurLaLigneDeCommande) {
     EXPECT_TRUE(f.Vues().EchellePanneaux.has_value());
 }
 
+// A complex job saved while the list was Clair, Dépoli, Float, Trempé reopens
+// with its Trempé sheet whatever became of the list; a type the list lost comes
+// back and is written at close.
+TEST_F(TFDebitTest, UnDebitRouvertGardeSesTypesDeVerre) {
+    Debit job;
+    job.TypeDebit = DebitComplexe;
+    job.PanneauxSaisis = {test::Plaque(3000, 2000, Horizontal, 1, 4, 3)};
+    job.PiecesSaisies = {test::Piece(400, 300, Horizontal, 1, 0, 4, 3)};
+    job.Designations = {"Vitrage 1"};
+    job.References = {"a"};
+    const std::string chemin = (Dossier() / "trempe.deb").string();
+    ASSERT_EQ(EnregistrerDebit(chemin, job, {"Clair", "Dépoli", "Float", "Trempé"}), "");
+    const struct {
+        std::vector<std::string> avant, apres;
+    } cas[] = {
+        {{"Armé", "Clair", "Dépoli", "Float", "Trempé"},
+         {"Armé", "Clair", "Dépoli", "Float", "Trempé"}},
+        {{"Clair", "Dépoli", "Float"}, {"Clair", "Dépoli", "Float", "Trempé"}},
+    };
+    for (const auto& c : cas) {
+        Reglages r;
+        r.Essences = c.avant;
+        r.Marques.Essences = true;
+        ASSERT_TRUE(EcrireReglages(Dossier(), r).empty());
+        TFDebit& f = Demarrer({QString::fromStdString(chemin)});
+        EXPECT_EQ(f.Parametres().Essences, c.apres);
+        ASSERT_FALSE(f.Job().Metrages.empty());
+        EXPECT_NE(f.Job().Metrages[0].Libelle.find("trempé"), std::string::npos)
+            << f.Job().Metrages[0].Libelle;
+        f.close();
+        EXPECT_EQ(LireReglages(Dossier()).Essences, c.apres);
+        fenetre.reset();
+    }
+}
+
 TEST_F(TFDebitTest, DebitIlliblesurLaLigneDeCommande) {
     std::ofstream(Dossier() / "abime.deb", std::ios::binary) << "court";
     faux.Messages.Repondre(ReponseMessage::Ok);
@@ -123,7 +159,7 @@ TEST_F(TFDebitTest, OuvrirEnregistrerEnregistrerSous) {
     // Save writes to the current path, without a dialog.
     fs::remove(premier);
     Bouton("BtnEnre").click();
-    EXPECT_EQ(Lire(premier), EcrireDebit(f.Job()));
+    EXPECT_EQ(Lire(premier), EcrireDebit(f.Job(), f.Parametres().Essences));
     EXPECT_EQ(faux.Fichiers.Demandes().size(), 1u);
 
     // Save as asks, then the job lives in the new file.
@@ -378,8 +414,10 @@ TEST_F(TFDebitTest, ChangementUnite) {
     EXPECT_TRUE(f.Parametres().Marques.Unite);
     EXPECT_EQ(f.Job().PiecesSaisies[0].Longueur, 400);
 
+    // The same records, now followed by the names of the glass types.
     Bouton("BtnEnre").click();
-    EXPECT_EQ(Lire(chemin), octets);
+    EXPECT_EQ(Lire(chemin), EcrireDebit(*LireDebit(octets).debit, f.Parametres().Essences));
+    EXPECT_EQ(Lire(chemin).substr(0, octets.size()), octets);
     f.close();
     const std::string unite = Lire(Dossier() / "Unite.dat");
     ASSERT_EQ(unite.size(), 19u);
