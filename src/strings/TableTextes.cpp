@@ -187,6 +187,7 @@ constexpr std::array Table = std::to_array<EntreeTexte>({
     {IdTexte::MenuVideos, "Vidéos de démonstration de Tavelune"},
     {IdTexte::UniteDuFichier,
      "Unité de mesure utilisée dans le fichier pour les dimensions des pièces"},
+    {IdTexte::SansDecoupe, " sans découpe : "},
 });
 
 constexpr bool TableTriee() {

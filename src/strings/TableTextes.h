@@ -147,10 +147,11 @@ enum class IdTexte : int32_t {
     ExplicationDebitComplexeSuite = 209,
     MenuVideos = 210,
     UniteDuFichier = 212,
+    SansDecoupe = 380, // the summary's count of sheets left unused
 };
 
 inline constexpr IdTexte PremierIdentifiantTexte = IdTexte::NomProgramme;
-inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::UniteDuFichier;
+inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::SansDecoupe;
 
 // The text stored under id (UTF-8); empty when the table has no text there,
 // whatever the id.

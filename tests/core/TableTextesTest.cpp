@@ -12,8 +12,9 @@ using namespace tavelune;
 TEST(TableTextes, ChaqueIdentifiantDonneSonTexteEtLesTrousRien) {
     EXPECT_EQ(TexteDeLaTable(PremierIdentifiantTexte), "Tavelune");
     EXPECT_EQ(TexteDeLaTable(IdTexte::Vitrages), "Vitrages");
-    EXPECT_EQ(TexteDeLaTable(DernierIdentifiantTexte),
+    EXPECT_EQ(TexteDeLaTable(IdTexte::UniteDuFichier),
               "Unité de mesure utilisée dans le fichier pour les dimensions des pièces");
+    EXPECT_FALSE(TexteDeLaTable(DernierIdentifiantTexte).empty());
     for (const int32_t trou : {15, 27, 48, 211})
         EXPECT_TRUE(TexteDeLaTable(IdTexte{trou}).empty()) << trou;
 }
