@@ -134,8 +134,10 @@ void DessinerLignesRecapitulatif(Canvas& c, const std::vector<METRAGE>& metrages
         }
         y += 6 * (h + 4);
     }
-    if (inutilises > 0)
+    if (inutilises > 0) {
+        c.Gras(false);
         c.Texte({q + 1, y}, LigneInutilises(inutilises, reglages));
+    }
 }
 
 } // namespace tavelune

@@ -177,17 +177,17 @@ TEST(Recapitulatif, LigneDesPanneauxInutilises) {
     c.Taille = 3;
     DessinerLignesRecapitulatif(c, m, 2, 2, 500, 12, 6, r);
     const std::vector<std::string> fin = {
-        "ligne 0,96 500,96", "texte 243,98 Nombre de plaques de verre sans découpe : 2"};
-    ASSERT_GE(c.Appels.size(), 2u);
-    EXPECT_EQ(std::vector<std::string>(c.Appels.end() - 2, c.Appels.end()), fin);
+        "ligne 0,96 500,96", "normal", "texte 243,98 Nombre de plaques de verre sans découpe : 2"};
+    ASSERT_GE(c.Appels.size(), fin.size());
+    EXPECT_EQ(std::vector<std::string>(c.Appels.end() - 3, c.Appels.end()), fin);
     EXPECT_EQ(HauteurRecapitulatif(1, 2, 12), 96 + 2 + 16);
 
     // No line left: the count alone, at the top; with the options' name for the sheets.
     r.Mots.NomPanneaux = "Volumes";
     test::CanevasEnregistreur seul;
     DessinerLignesRecapitulatif(seul, {}, 3, 2, 500, 12, 6, r);
-    EXPECT_EQ(seul.Appels,
-              std::vector<std::string>{"texte 243,2 Nombre de volumes sans découpe : 3"});
+    EXPECT_EQ(seul.Appels, (std::vector<std::string>{
+                               "normal", "texte 243,2 Nombre de volumes sans découpe : 3"}));
 }
 
 TEST(ReglagesPourDessin, LesMotsDuTableauEtLesDesignationsDesOptions) {
