@@ -78,11 +78,14 @@ DebitOuvert LireContexte(const DrapeauxOptimisation& drapeaux) {
 
 void EcrireRecapitulatif(std::ostream& sortie, const DebitOuvert& ouvert) {
     const ReglagesDessin dessin = ouvert.Dessin();
-    for (const METRAGE& m : ouvert.Job().Metrages) {
+    const Debit& debit = ouvert.Job();
+    for (const METRAGE& m : debit.Metrages) {
         sortie << '\n' << m.Libelle << '\n';
         for (const std::string& ligne : ChiffresRecapitulatif(m, dessin))
             sortie << "  " << ligne << '\n';
     }
+    if (const int32_t inutilises = PanneauxInutilises(debit.Panneaux); inutilises > 0)
+        sortie << '\n' << LigneInutilises(inutilises, dessin) << '\n';
 }
 
 void Plainte(std::ostream& erreurs, const std::string& fichier, std::string_view message,

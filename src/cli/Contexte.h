@@ -31,7 +31,8 @@ std::optional<DrapeauxOptimisation> ExtraireOptimisation(Arguments& arguments,
 // No job yet, with the settings of the current directory and the flags over them.
 DebitOuvert LireContexte(const DrapeauxOptimisation& drapeaux = {});
 
-// The summary lines as the sheet characteristics window words them.
+// The summary lines as the sheet characteristics window words them, and the
+// number of sheets the plan left unused.
 void EcrireRecapitulatif(std::ostream& sortie, const DebitOuvert& ouvert);
 
 // Reads the job file into 'debit', its glass types attached to 'essences'; on

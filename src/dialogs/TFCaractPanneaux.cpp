@@ -28,12 +28,15 @@ constexpr int HauteurImage = 500;
 constexpr int LargeurDefilement = 17;
 
 // Characters of the longest figure line of the summary.
-std::size_t PlusLongueLigne(const std::vector<METRAGE>* metrages, const ReglagesDessin& reglages) {
+std::size_t PlusLongueLigne(const std::vector<METRAGE>* metrages, int32_t inutilises,
+                            const ReglagesDessin& reglages) {
     std::size_t n = 0;
     if (metrages)
         for (const METRAGE& m : *metrages)
             for (const std::string& ligne : ChiffresRecapitulatif(m, reglages))
                 n = std::max(n, NombreCaracteres(ligne));
+    if (inutilises > 0)
+        n = std::max(n, NombreCaracteres(LigneInutilises(inutilises, reglages)));
     return n;
 }
 
@@ -107,9 +110,10 @@ QWidget& TFCaractPanneaux::Surface() {
     return *Image;
 }
 
-void TFCaractPanneaux::Afficher(const std::vector<METRAGE>& lignes,
+void TFCaractPanneaux::Afficher(const std::vector<METRAGE>& lignes, int32_t panneauxInutilises,
                                 const ReglagesDessin& reglagesDessin) {
     metrages = &lignes;
+    inutilises = panneauxInutilises;
     reglages = reglagesDessin;
 }
 
@@ -148,10 +152,11 @@ void TFCaractPanneaux::AjusterSurface() {
     Canvas& c = mesure.Canevas();
     c.ModePixels();
     const int colonne =
-        static_cast<int>(PlusLongueLigne(metrages, reglages) + 2) * c.LargeurMoyenne() +
+        static_cast<int>(PlusLongueLigne(metrages, inutilises, reglages) + 2) * c.LargeurMoyenne() +
         LargeurDefilement;
     Disposer(std::max(0, 2 * colonne + 18 - LargeurImage));
-    const int32_t hauteur = HauteurRecapitulatif(metrages ? metrages->size() : 0, c.HauteurTexte());
+    const int32_t hauteur =
+        HauteurRecapitulatif(metrages ? metrages->size() : 0, inutilises, c.HauteurTexte());
     if (Panel->height() < hauteur) {
         ScrollBar->setMaximum(hauteur);
         ScrollBar->show();
@@ -171,8 +176,8 @@ void TFCaractPanneaux::FormPaint() {
     const int32_t q = (largeur - 16) / 2;
     c.Ligne({q, 0}, {q, Image->height()});
     if (metrages)
-        DessinerLignesRecapitulatif(c, *metrages, 2, largeur, c.HauteurTexte(), c.LargeurMoyenne(),
-                                    reglages);
+        DessinerLignesRecapitulatif(c, *metrages, inutilises, 2, largeur, c.HauteurTexte(),
+                                    c.LargeurMoyenne(), reglages);
 }
 
 void TFCaractPanneaux::ScrollBarScroll(int position) {
@@ -184,7 +189,7 @@ void TFCaractPanneaux::BtnImprimerClick() {
     if (!metrages)
         return;
     ImprimerDirectement(plateforme, textes, [this](Imprimante& imprimante) {
-        return ImprimerRecapitulatif(imprimante, *metrages, reglages);
+        return ImprimerRecapitulatif(imprimante, *metrages, inutilises, reglages);
     });
 }
 

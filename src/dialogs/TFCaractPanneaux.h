@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+#include <cstdint>
 #include <vector>
 
 class QFrame;
@@ -23,8 +24,10 @@ class TFCaractPanneaux : public QDialog {
 public:
     TFCaractPanneaux(Plateforme& plateforme, const Textes& textes, QWidget* parent);
 
-    // The summary to show and the words and units it is written with.
-    void Afficher(const std::vector<METRAGE>& metrages, const ReglagesDessin& reglages);
+    // The summary to show, the number of sheets the plan left unused, and the words
+    // and units it is written with.
+    void Afficher(const std::vector<METRAGE>& metrages, int32_t inutilises,
+                  const ReglagesDessin& reglages);
 
     QScrollBar& Defilement() { return *ScrollBar; }
     QWidget& Surface();
@@ -47,6 +50,7 @@ private:
     Plateforme& plateforme;
     Textes textes;
     const std::vector<METRAGE>* metrages = nullptr;
+    int32_t inutilises = 0;
     ReglagesDessin reglages;
 
     QLabel* Label1;

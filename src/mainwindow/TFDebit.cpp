@@ -569,7 +569,7 @@ void TFDebit::FormClose() {
 int32_t TFDebit::NombreElements() const {
     switch (vue.VueCourante) {
     case VuePanneaux:
-        return static_cast<int32_t>(debit.Panneaux.size());
+        return static_cast<int32_t>(PanneauxDecoupes(debit.Panneaux).size());
     case VuePieces:
         return static_cast<int32_t>(debit.PiecesSaisies.size());
     case VueFiche:
@@ -662,7 +662,8 @@ void TFDebit::BtnDernierClick() {
 }
 
 void TFDebit::CalculerEchelles() {
-    vue.EchellePanneaux = CalculerEchelle(vue.A, vue.B, vue.EntetePanneaux, debit.Panneaux);
+    vue.EchellePanneaux =
+        CalculerEchelle(vue.A, vue.B, vue.EntetePanneaux, PanneauxDecoupes(debit.Panneaux));
     vue.EchellePieces = CalculerEchelle(vue.A, vue.B, vue.EntetePieces, debit.PiecesSaisies);
 }
 
@@ -723,9 +724,9 @@ void TFDebit::FormPaint() {
     };
     switch (vue.VueCourante) {
     case VuePanneaux:
-        if (index < debit.Panneaux.size())
+        if (const auto decoupes = PanneauxDecoupes(debit.Panneaux); index < decoupes.size())
             dessinerPlan(vue.EchellePanneaux, VuePanneaux,
-                         [&](const Plan& plan) { DessinerPanneau(plan, debit.Panneaux[index]); });
+                         [&](const Plan& plan) { DessinerPanneau(plan, *decoupes[index]); });
         break;
     case VuePieces:
         if (index < debit.PiecesSaisies.size()) {
@@ -817,7 +818,7 @@ void TFDebit::AproposdeDebitClick() {
 }
 
 void TFDebit::RecapClick() {
-    caractPanneaux->Afficher(debit.Metrages, ouvert.Dessin());
+    caractPanneaux->Afficher(debit.Metrages, PanneauxInutilises(debit.Panneaux), ouvert.Dessin());
     PlacerDialogue(*caractPanneaux, *this, Placement::SousHautFenetre);
     plateforme.Modal.Executer(*caractPanneaux);
 }

@@ -102,6 +102,19 @@ bool EssencePresente(const std::vector<Panneau_p>& panneaux, int32_t t) {
                        [t](const Panneau_p& p) { return p.Essence == t; });
 }
 
+std::vector<const Panneau_p*> PanneauxDecoupes(const std::vector<Panneau_p>& panneaux) {
+    std::vector<const Panneau_p*> decoupes;
+    for (const Panneau_p& p : panneaux)
+        if (!p.Pieces.empty())
+            decoupes.push_back(&p);
+    return decoupes;
+}
+
+int32_t PanneauxInutilises(const std::vector<Panneau_p>& panneaux) {
+    return static_cast<int32_t>(std::count_if(panneaux.begin(), panneaux.end(),
+                                              [](const Panneau_p& p) { return p.Pieces.empty(); }));
+}
+
 bool TextePresent(const std::vector<std::string>& textes, const std::string& s) {
     return std::find(textes.begin(), textes.end(), s) != textes.end();
 }

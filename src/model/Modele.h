@@ -169,6 +169,13 @@ bool EpaisseurPresente(const std::vector<Panneau_p>& panneaux, int32_t e);
 bool EpaisseurSuffisante(const std::vector<Panneau_p>& panneaux, int32_t e);
 bool EssencePresente(const std::vector<Panneau_p>& panneaux, int32_t t);
 
+// The sheets of a plan on which something is cut, in plan order. A sheet that
+// received no piece goes back to the rack: the summary, the sheet view and its
+// print leave it out, while the plan itself keeps it.
+std::vector<const Panneau_p*> PanneauxDecoupes(const std::vector<Panneau_p>& panneaux);
+// How many sheets of the plan received no piece.
+int32_t PanneauxInutilises(const std::vector<Panneau_p>& panneaux);
+
 bool TextePresent(const std::vector<std::string>& textes, const std::string& s);
 
 // The entry at index i of a list of texts (glass types, designations, references),

@@ -217,6 +217,7 @@ constexpr std::array Table = std::to_array<EntreeTexte>({
                               "Non spécifié »"},
     {IdTexte::TropDeReferences,
      "Plus de %1 pièces sans référence propre : elles ne peuvent pas toutes en recevoir une."},
+    {IdTexte::SansDecoupe, " sans découpe : "},
 });
 
 constexpr bool TableTriee() {

@@ -171,10 +171,11 @@ enum class IdTexte : int32_t {
     QuestionAjouterVitrages = 331,
     VitrageInconnu = 332,
     TropDeReferences = 333,
+    SansDecoupe = 380, // the summary's count of sheets left unused
 };
 
 inline constexpr IdTexte PremierIdentifiantTexte = IdTexte::NomProgramme;
-inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::TropDeReferences;
+inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::SansDecoupe;
 
 // The text stored under id (UTF-8); empty when the table has no text there,
 // whatever the id.

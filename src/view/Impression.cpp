@@ -45,27 +45,28 @@ bool Terminer(Imprimante& imprimante) {
 
 bool ImprimerPanneaux(Imprimante& imprimante, const Debit& debit,
                       const std::vector<std::string>& essences, const ReglagesDessin& reglages) {
-    if (debit.Panneaux.empty())
+    const std::vector<const Panneau_p*> decoupes = PanneauxDecoupes(debit.Panneaux);
+    if (decoupes.empty())
         return true;
     imprimante.DefinirOrientation(Orientation::Paysage);
     if (!imprimante.DebutDocument())
         return false;
     Canvas& c = imprimante.Canevas();
     const PagePlan page = PreparerPagePlan(imprimante);
-    const auto s = CalculerEchelle(page.A, page.B, (4 * page.h + 290) / 2, debit.Panneaux);
+    const auto s = CalculerEchelle(page.A, page.B, (4 * page.h + 290) / 2, decoupes);
     if (s) {
         const TextesJob textes{essences, debit.Designations, debit.References};
         const Plan plan{c,      {100, -page.A + 100},
                         *s,     CodeDessin(VuePanneaux, debit.TypeDebit),
                         textes, reglages};
         const std::string echelle = TexteEchelle(reglages.Mots.Echelle, *s);
-        for (std::size_t i = 0; i < debit.Panneaux.size(); ++i) {
+        for (std::size_t i = 0; i < decoupes.size(); ++i) {
             if (i > 0)
                 imprimante.NouvellePage();
             // A sheet may leave the small font selected; every page starts at size 5.
             c.TaillePolice(PolicePlan);
             DessinerTexteEchelle(c, page, echelle);
-            DessinerPanneau(plan, debit.Panneaux[i]);
+            DessinerPanneau(plan, *decoupes[i]);
         }
     }
     return Terminer(imprimante);
@@ -140,7 +141,7 @@ bool ImprimerFiche(Imprimante& imprimante, const Debit& debit,
 }
 
 bool ImprimerRecapitulatif(Imprimante& imprimante, const std::vector<METRAGE>& metrages,
-                           const ReglagesDessin& reglages) {
+                           int32_t inutilises, const ReglagesDessin& reglages) {
     if (!imprimante.DebutDocument())
         return false;
     Canvas& c = imprimante.Canevas();
@@ -155,7 +156,7 @@ bool ImprimerRecapitulatif(Imprimante& imprimante, const std::vector<METRAGE>& m
     c.Gras(true);
     const int32_t q = (largeur - 16) / 2;
     c.Ligne({q, 2 * h + 18}, {q, imprimante.HauteurPage()});
-    DessinerLignesRecapitulatif(c, metrages, 2 * h + 18, largeur, h, cw, reglages);
+    DessinerLignesRecapitulatif(c, metrages, inutilises, 2 * h + 18, largeur, h, cw, reglages);
     return imprimante.FinDocument();
 }
 
@@ -170,7 +171,8 @@ bool ImprimerVue(Imprimante& imprimante, Vue vue, const Debit& debit,
     case VueFiche:
         return ImprimerFiche(imprimante, debit, essences, reglages, commande, reserve);
     case VueRecapitulatif:
-        return ImprimerRecapitulatif(imprimante, debit.Metrages, reglages);
+        return ImprimerRecapitulatif(imprimante, debit.Metrages, PanneauxInutilises(debit.Panneaux),
+                                     reglages);
     case AucuneVue:
         break;
     }

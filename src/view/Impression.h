@@ -22,7 +22,7 @@ inline constexpr int32_t ReserveImpression = 800;
 // Each returns false when the output could not be opened or written. A list with
 // nothing to print starts no document.
 
-// Every result sheet on its own landscape page.
+// Every result sheet on which something is cut, on its own landscape page.
 bool ImprimerPanneaux(Imprimante& imprimante, const Debit& debit,
                       const std::vector<std::string>& essences, const ReglagesDessin& reglages);
 
@@ -37,9 +37,10 @@ bool ImprimerFiche(Imprimante& imprimante, const Debit& debit,
                    const std::vector<std::string>& essences, const ReglagesDessin& reglages,
                    Commande commande, int32_t reserve = ReserveImpression);
 
-// The summary on one page (lines that do not fit are cut off by the page).
+// The summary on one page (lines that do not fit are cut off by the page), with
+// the number of sheets left unused.
 bool ImprimerRecapitulatif(Imprimante& imprimante, const std::vector<METRAGE>& metrages,
-                           const ReglagesDessin& reglages);
+                           int32_t inutilises, const ReglagesDessin& reglages);
 
 // What printing the view prints, the same from the window and from the batch
 // front end. No view prints nothing.

@@ -279,14 +279,22 @@ std::optional<float> EchellePour(int32_t a, int32_t b, int32_t entete, int32_t l
     return s;
 }
 
+const TPiece& Element(const TPiece& piece) {
+    return piece;
+}
+
+const Panneau_p& Element(const Panneau_p* panneau) {
+    return *panneau;
+}
+
 template <typename T>
 std::optional<float> EchelleDeListe(int32_t a, int32_t b, int32_t entete,
                                     const std::vector<T>& elements) {
     int32_t lmax = 0;
     int32_t wmax = 0;
     for (const T& e : elements) {
-        lmax = std::max(lmax, e.Longueur);
-        wmax = std::max(wmax, e.Largeur);
+        lmax = std::max(lmax, Element(e).Longueur);
+        wmax = std::max(wmax, Element(e).Largeur);
     }
     return EchellePour(a, b, entete, lmax, wmax);
 }
@@ -302,7 +310,7 @@ std::string TexteEchelle(const std::string& mot, float s) {
 }
 
 std::optional<float> CalculerEchelle(int32_t a, int32_t b, int32_t entete,
-                                     const std::vector<Panneau_p>& elements) {
+                                     const std::vector<const Panneau_p*>& elements) {
     return EchelleDeListe(a, b, entete, elements);
 }
 

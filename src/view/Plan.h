@@ -33,7 +33,7 @@ std::string TexteEchelle(const std::string& mot, float s);
 // the header allowance on each axis. Nothing when the area is not larger than that
 // allowance or the list holds nothing with a size: then nothing is drawn.
 std::optional<float> CalculerEchelle(int32_t a, int32_t b, int32_t entete,
-                                     const std::vector<Panneau_p>& elements);
+                                     const std::vector<const Panneau_p*>& elements);
 std::optional<float> CalculerEchelle(int32_t a, int32_t b, int32_t entete,
                                      const std::vector<TPiece>& elements);
 

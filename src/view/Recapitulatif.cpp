@@ -54,10 +54,11 @@ void CalculerRecapitulatif(std::vector<METRAGE>& metrages, const std::vector<Pan
                            const std::vector<std::string>& essences, int32_t typeDebit,
                            const ReglagesDessin& reglages) {
     metrages.clear();
+    const std::vector<const Panneau_p*> decoupes = PanneauxDecoupes(panneaux);
     std::vector<std::string> cles;
-    cles.reserve(panneaux.size());
-    for (const Panneau_p& p : panneaux) {
-        cles.push_back(CleGroupe(p, essences, typeDebit, reglages));
+    cles.reserve(decoupes.size());
+    for (const Panneau_p* p : decoupes) {
+        cles.push_back(CleGroupe(*p, essences, typeDebit, reglages));
         if (!std::any_of(metrages.begin(), metrages.end(),
                          [&](const METRAGE& m) { return m.Libelle == cles.back(); }))
             metrages.push_back({cles.back()});
@@ -65,10 +66,10 @@ void CalculerRecapitulatif(std::vector<METRAGE>& metrages, const std::vector<Pan
     const double longueur = DiviseurLongueur(reglages);
     const double surface = DiviseurSurface(reglages);
     for (METRAGE& m : metrages)
-        for (std::size_t i = 0; i < panneaux.size(); ++i) {
+        for (std::size_t i = 0; i < decoupes.size(); ++i) {
             if (cles[i] != m.Libelle)
                 continue;
-            const Panneau_p& p = panneaux[i];
+            const Panneau_p& p = *decoupes[i];
             ++m.NbPanneaux;
             float pieces = 0;
             for (const TPiece& piece : p.Pieces)
@@ -109,13 +110,19 @@ std::array<std::string, 6> ChiffresRecapitulatif(const METRAGE& m, const Reglage
             mots.PrefixeTaux + nombre(m.TauxChutes) + " %"};
 }
 
-int32_t HauteurRecapitulatif(std::size_t lignes, int32_t h) {
-    return static_cast<int32_t>(lignes) * (6 * h + 24) + 2;
+std::string LigneInutilises(int32_t inutilises, const ReglagesDessin& reglages) {
+    const MotsDessin& mots = reglages.Mots;
+    return mots.PrefixeNombre + Minuscules(mots.NomPanneaux) + mots.SansDecoupe +
+           std::to_string(inutilises);
 }
 
-void DessinerLignesRecapitulatif(Canvas& c, const std::vector<METRAGE>& metrages, int32_t y,
-                                 int32_t largeur, int32_t h, int32_t cw,
-                                 const ReglagesDessin& reglages) {
+int32_t HauteurRecapitulatif(std::size_t lignes, int32_t inutilises, int32_t h) {
+    return static_cast<int32_t>(lignes) * (6 * h + 24) + 2 + (inutilises > 0 ? h + 4 : 0);
+}
+
+void DessinerLignesRecapitulatif(Canvas& c, const std::vector<METRAGE>& metrages,
+                                 int32_t inutilises, int32_t y, int32_t largeur, int32_t h,
+                                 int32_t cw, const ReglagesDessin& reglages) {
     const int32_t q = (largeur - 16) / 2;
     for (std::size_t i = 0; i < metrages.size(); ++i) {
         const METRAGE& m = metrages[i];
@@ -125,11 +132,15 @@ void DessinerLignesRecapitulatif(Canvas& c, const std::vector<METRAGE>& metrages
         const auto chiffres = ChiffresRecapitulatif(m, reglages);
         for (std::size_t k = 0; k < chiffres.size(); ++k)
             c.Texte({q + 1, y + static_cast<int32_t>(k) * (h + 4)}, chiffres[k]);
-        if (i + 1 < metrages.size()) {
+        if (i + 1 < metrages.size() || inutilises > 0) {
             const int32_t separateur = y + 5 * (h + 4) + h + 2;
             c.Ligne({0, separateur}, {largeur, separateur});
         }
         y += 6 * (h + 4);
+    }
+    if (inutilises > 0) {
+        c.Gras(false);
+        c.Texte({q + 1, y}, LigneInutilises(inutilises, reglages));
     }
 }
 

@@ -16,8 +16,9 @@ namespace tavelune {
 std::string CleGroupe(const Panneau_p& panneau, const std::vector<std::string>& essences,
                       int32_t typeDebit, const ReglagesDessin& reglages);
 
-// Rebuilds `metrages` from the result sheets, in metres or in the job's unit
-// (`UniteRecap`). A group with no sheet surface has a waste rate of 0.
+// Rebuilds `metrages` from the result sheets on which something is cut, in metres
+// or in the job's unit (`UniteRecap`). A group with no sheet surface has a waste
+// rate of 0.
 void CalculerRecapitulatif(std::vector<METRAGE>& metrages, const std::vector<Panneau_p>& panneaux,
                            const std::vector<std::string>& essences, int32_t typeDebit,
                            const ReglagesDessin& reglages);
@@ -29,13 +30,17 @@ std::string Raccourcir(const std::string& texte, int32_t cw, int32_t largeur);
 // The six figures of a summary line, worded as the summary window shows them.
 std::array<std::string, 6> ChiffresRecapitulatif(const METRAGE& m, const ReglagesDessin& reglages);
 
+// The line under the summary that counts the sheets of the plan left unused.
+std::string LigneInutilises(int32_t inutilises, const ReglagesDessin& reglages);
+
 // Height in pixels of the drawn summary (its lines start at y = 2).
-int32_t HauteurRecapitulatif(std::size_t lignes, int32_t h);
+int32_t HauteurRecapitulatif(std::size_t lignes, int32_t inutilises, int32_t h);
 
 // The summary lines in pixels on a surface `largeur` wide, the first line's top at y:
-// labels in bold in the left column, figures in the right one, separators between lines.
-void DessinerLignesRecapitulatif(Canvas& c, const std::vector<METRAGE>& metrages, int32_t y,
-                                 int32_t largeur, int32_t h, int32_t cw,
-                                 const ReglagesDessin& reglages);
+// labels in bold in the left column, figures in the right one, separators between lines;
+// then, when some sheets were left unused, their number in the figures column.
+void DessinerLignesRecapitulatif(Canvas& c, const std::vector<METRAGE>& metrages,
+                                 int32_t inutilises, int32_t y, int32_t largeur, int32_t h,
+                                 int32_t cw, const ReglagesDessin& reglages);
 
 } // namespace tavelune

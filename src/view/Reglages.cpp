@@ -19,7 +19,8 @@ MotsDessin::MotsDessin(const Textes& textes)
       Largeur(textes.Text(IdTexte::Largeur)), TitreRecapitulatif(fixes::TitreRecapitulatif),
       PrefixeNombre(fixes::PrefixeNombre), PrefixeSurface(fixes::PrefixeSurfaceTotale),
       PrefixeLineaire(fixes::PrefixeLineaire), PrefixeChutes(fixes::PrefixeSurfaceChutes),
-      PrefixeTaux(textes.Text(IdTexte::TauxDeChutes)) {}
+      PrefixeTaux(textes.Text(IdTexte::TauxDeChutes)),
+      SansDecoupe(textes.Text(IdTexte::SansDecoupe)) {}
 
 ReglagesDessin ReglagesPourDessin(const Reglages& reglages, const Textes& textes, char separateur) {
     const OptionsProgramme& o = reglages.Options;

@@ -42,6 +42,7 @@ struct MotsDessin {
     std::string PrefixeLineaire;
     std::string PrefixeChutes;
     std::string PrefixeTaux;
+    std::string SansDecoupe;
 };
 
 struct ReglagesDessin {

@@ -116,6 +116,33 @@ TEST(CliPlan, ArgumentsIncorrects) {
     }
 }
 
+// The sheets left unused go back to the rack: the summary counts the one that is
+// cut and says how many were left; the plan itself keeps all three.
+TEST(CliPlan, LesPlaquesSansDecoupeNeComptentPasDansLeRecapitulatif) {
+    const fs::path job = Ecrire("trois.deb", EcrireDebit(test::TroisPlaquesPourUne()));
+    const Execution texte = Executer("plan '" + job.string() + "'");
+    ASSERT_EQ(texte.statut, 0) << texte.erreurs;
+    // The decimal separator is the locale's.
+    std::string sortie = texte.sortie;
+    std::replace(sortie.begin(), sortie.end(), ',', '.');
+    const std::string recap = "\n3.21x2.25m - horizontal\n"
+                              "  Nombre de plaques de verre : 1\n"
+                              "  Surface totale des plaques de verre : 7.22 m²\n"
+                              "  Linéaire de découpe : 7.86 m\n"
+                              "  Surface totale des vitrages : 5.28 m²\n"
+                              "  Surface totale des chutes : 1.94 m²\n"
+                              "  Taux de chutes : 26.9 %\n"
+                              "\nNombre de plaques de verre sans découpe : 2\n";
+    EXPECT_TRUE(sortie.ends_with(recap)) << texte.sortie;
+    EXPECT_NE(texte.sortie.find("Plaque 3 sur 3 : "), std::string::npos);
+
+    const Execution json = Executer("plan '" + job.string() + "' --json");
+    ASSERT_EQ(json.statut, 0) << json.erreurs;
+    EXPECT_EQ(Plaques(json.sortie), 3u);
+    EXPECT_NE(json.sortie.find(R"("NbPanneaux":1,"SurfacePanneaux":7.2225,)"), std::string::npos)
+        << json.sortie;
+}
+
 TEST(CliPlan, PlanLisibleDeLExemple) {
     const Execution e = Executer("plan '" TAVELUNE_SOURCE_DIR "/examples/cuisine.deb'");
     EXPECT_EQ(e.statut, 0) << e.erreurs;

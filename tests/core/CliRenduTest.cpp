@@ -1,5 +1,7 @@
 #include "DossierTemporaire.h"
 #include "ExecutionCli.h"
+#include "FabriqueDebit.h"
+#include "documents/FichierDebit.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -44,6 +46,19 @@ TEST(CliRendu, UneImagePngParPage) {
     for (const char* nom : {"plan-1.png", "plan-2.png", "plan-3.png"})
         EXPECT_EQ(d.Lire(nom).substr(1, 3), "PNG") << nom;
     EXPECT_FALSE(std::filesystem::exists(d.chemin() / "plan-4.png"));
+}
+
+// Only the sheet on which something is cut is rendered, as a page or an image.
+TEST(CliRendu, LesPlaquesSansDecoupeNeSontPasRendues) {
+    DossierTemporaire d;
+    d.Ecrire("trois.deb", EcrireDebit(test::TroisPlaquesPourUne()));
+    const auto pdf = ExecuterCli("render trois.deb -o plan.pdf", d.chemin());
+    ASSERT_EQ(pdf.statut, 0) << pdf.erreurs;
+    EXPECT_EQ(PagesPdf(d.Lire("plan.pdf")), 1u);
+    const auto png = ExecuterCli("render trois.deb -o plan.png", d.chemin());
+    ASSERT_EQ(png.statut, 0) << png.erreurs;
+    EXPECT_EQ(png.sortie, "1 pages\n");
+    EXPECT_FALSE(std::filesystem::exists(d.chemin() / "plan-2.png"));
 }
 
 TEST(CliRendu, LesErreursCommePourLePlan) {

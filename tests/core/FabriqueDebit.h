@@ -48,4 +48,14 @@ inline void AjouterPiece(Debit& d, int32_t longueur, int32_t largeur, const std:
     d.References.push_back(LettresPiece(numero));
 }
 
+// Three 3210 x 2250 sheets entered for two 2400 x 1100 pieces, which one sheet holds.
+inline Debit TroisPlaquesPourUne() {
+    Debit d;
+    d.PanneauxSaisis = {Plaque(3210, 2250, Horizontal, 3)};
+    d.PiecesSaisies = {Piece(2400, 1100, Horizontal, 2)};
+    d.Designations = {"Vitrine"};
+    d.References = {"a"};
+    return d;
+}
+
 } // namespace tavelune::test

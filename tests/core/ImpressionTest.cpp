@@ -1,6 +1,7 @@
 #include "view/Impression.h"
 #include "CanevasEnregistreur.h"
 #include "FabriqueDebit.h"
+#include "view/Recapitulatif.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +25,23 @@ Debit DebitDePieces(int32_t n) {
     return d;
 }
 
+// A sheet with one 1000 x 500 piece in its bottom-left corner.
+Panneau_p PanneauAvecPiece(int32_t longueur, int32_t largeur) {
+    Panneau_p p = test::Plaque(longueur, largeur);
+    TPiece piece = test::Piece(1000, 500);
+    piece.RectCoupe = piece.RectHorsTout = {0, 500, 1000, 0};
+    p.Pieces = {piece};
+    p.Chutes = {{1000, largeur, longueur, 0}, {0, largeur, 1000, 500}};
+    return p;
+}
+
 const std::vector<std::string> aucuneEssence;
 
 } // namespace
 
 TEST(Impression, PanneauxUnParPagePaysage) {
     Debit d;
-    d.Panneaux = {test::Plaque(3000, 2000)};
+    d.Panneaux = {PanneauAvecPiece(3000, 2000)};
     ReglagesDessin r;
     ImprimanteEnregistreuse imp;
     ASSERT_TRUE(ImprimerPanneaux(imp, d, aucuneEssence, r));
@@ -42,13 +53,13 @@ TEST(Impression, PanneauxUnParPagePaysage) {
     // Landscape A = 2100, B = 2970, h = 20, cw = 10: allowance (80 + 290) / 2 = 185.
     const auto echelle = c.Filtrer("texte 2830,-25 Echelle : 1/");
     ASSERT_EQ(echelle.size(), 1u);
-    // The sheet's bottom-left corner 10 mm from the left and bottom edges (its outline,
-    // then its one free rectangle).
+    // The sheet's bottom-left corner 10 mm from the left and bottom edges (its outline
+    // comes first).
     const auto rects = c.Filtrer("rect 100,");
-    ASSERT_EQ(rects.size(), 2u);
+    ASSERT_FALSE(rects.empty());
     EXPECT_EQ(rects[0].substr(rects[0].size() - 6), ",-2000");
 
-    d.Panneaux.resize(3, test::Plaque(3000, 2000));
+    d.Panneaux.resize(3, PanneauAvecPiece(3000, 2000));
     ImprimanteEnregistreuse trois;
     ASSERT_TRUE(ImprimerPanneaux(trois, d, aucuneEssence, r));
     EXPECT_EQ(trois.Pages(), 3);
@@ -56,6 +67,28 @@ TEST(Impression, PanneauxUnParPagePaysage) {
 
     ImprimanteEnregistreuse rien;
     ASSERT_TRUE(ImprimerPanneaux(rien, Debit{}, aucuneEssence, r));
+    EXPECT_TRUE(rien.Canevas_.Appels.empty());
+}
+
+// A sheet on which nothing is cut is not printed, and does not set the scale.
+TEST(Impression, LesPanneauxSansPieceNeSontPasImprimes) {
+    ReglagesDessin r;
+    Debit seul;
+    seul.Panneaux = {PanneauAvecPiece(3000, 2000)};
+    ImprimanteEnregistreuse attendu;
+    ASSERT_TRUE(ImprimerPanneaux(attendu, seul, aucuneEssence, r));
+
+    Debit d = seul;
+    d.Panneaux.insert(d.Panneaux.begin(), test::Plaque(6000, 3000));
+    d.Panneaux.push_back(test::Plaque(3000, 2000));
+    ImprimanteEnregistreuse imp;
+    ASSERT_TRUE(ImprimerPanneaux(imp, d, aucuneEssence, r));
+    EXPECT_EQ(imp.Pages(), 1);
+    EXPECT_EQ(imp.Canevas_.Appels, attendu.Canevas_.Appels);
+
+    ImprimanteEnregistreuse rien;
+    d.Panneaux = {test::Plaque(3000, 2000)};
+    ASSERT_TRUE(ImprimerPanneaux(rien, d, aucuneEssence, r));
     EXPECT_TRUE(rien.Canevas_.Appels.empty());
 }
 
@@ -124,7 +157,7 @@ TEST(Impression, RecapitulatifSurUnePage) {
     m[1].Libelle = "2x1m - horizontal";
     ReglagesDessin r;
     ImprimanteEnregistreuse imp;
-    ASSERT_TRUE(ImprimerRecapitulatif(imp, m, r));
+    ASSERT_TRUE(ImprimerRecapitulatif(imp, m, 0, r));
     const auto& c = imp.Canevas_;
     EXPECT_EQ(imp.Pages(), 1);
     EXPECT_EQ(c.Compter("portrait") + c.Compter("paysage"), 0);
@@ -133,4 +166,19 @@ TEST(Impression, RecapitulatifSurUnePage) {
     EXPECT_EQ(c.Compter("ligne 1042,98 1042,2970"), 1);
     EXPECT_EQ(c.Compter("texte 1,98 3x2m - horizontal"), 1);
     EXPECT_EQ(c.Compter("texte 1,362 2x1m - horizontal"), 1);
+}
+
+// The printed summary counts the sheets that hold pieces, then those left unused.
+TEST(Impression, RecapitulatifDesPanneauxDecoupes) {
+    Debit d;
+    d.Panneaux = {PanneauAvecPiece(3210, 2250), test::Plaque(3210, 2250), test::Plaque(3210, 2250)};
+    ReglagesDessin r;
+    CalculerRecapitulatif(d.Metrages, d.Panneaux, aucuneEssence, DebitSimple, r);
+    ImprimanteEnregistreuse imp;
+    ASSERT_TRUE(ImprimerVue(imp, VueRecapitulatif, d, aucuneEssence, r, Commande::BarreOutils));
+    const auto& c = imp.Canevas_;
+    // h 40: the one line starts at 98, the count of the unused sheets 6 x 44 lower.
+    EXPECT_EQ(c.Compter("texte 1043,98 Nombre de plaques de verre : 1"), 1);
+    EXPECT_EQ(c.Compter("texte 1043,362 Nombre de plaques de verre sans découpe : 2"), 1);
+    EXPECT_EQ(c.Compter("ligne 0,360 2100,360"), 1);
 }

@@ -43,8 +43,9 @@ TEST(Plan, TexteEchelleArrondiVersLeBas) {
 
 TEST(Plan, CalculerEchelleFaitTenirLePlusGrandElement) {
     // Width-bound: 3000 mm into 2000 - 2 x 100 units; the first guess is nudged up by 0.01.
-    std::vector<Panneau_p> panneaux{test::Plaque(3000, 1000), test::Plaque(1000, 500)};
-    const auto s = CalculerEchelle(1000, 2000, 100, panneaux);
+    const Panneau_p grand = test::Plaque(3000, 1000);
+    const Panneau_p petit = test::Plaque(1000, 500);
+    const auto s = CalculerEchelle(1000, 2000, 100, std::vector<const Panneau_p*>{&grand, &petit});
     ASSERT_TRUE(s);
     EXPECT_NEAR(*s, 3000.0 / 1800 + 0.01, 1e-5);
     EXPECT_GE(2000, 200 + 3000 / static_cast<double>(*s));
@@ -60,10 +61,11 @@ TEST(Plan, CalculerEchelleFaitTenirLePlusGrandElement) {
 }
 
 TEST(Plan, CalculerEchelleSignaleUneSurfaceTropPetite) {
-    std::vector<Panneau_p> panneaux{test::Plaque(3000, 1000)};
+    const Panneau_p panneau = test::Plaque(3000, 1000);
+    const std::vector<const Panneau_p*> panneaux{&panneau};
     EXPECT_FALSE(CalculerEchelle(200, 2000, 100, panneaux)); // height equals the allowance
     EXPECT_FALSE(CalculerEchelle(1000, 150, 100, panneaux));
-    EXPECT_FALSE(CalculerEchelle(1000, 2000, 100, std::vector<Panneau_p>{}));
+    EXPECT_FALSE(CalculerEchelle(1000, 2000, 100, std::vector<const Panneau_p*>{}));
 }
 
 TEST(Plan, PanneauSansPieceNeDessineQueSonCadre) {

@@ -66,9 +66,36 @@ TEST(Recapitulatif, UneLigneParSorteDePanneauDansLOrdreDApparition) {
     EXPECT_TRUE(m.empty());
 }
 
+// Three 3210 x 2250 sheets entered for a job that needs one: the two left
+// without a piece go back to the rack and count neither as sheets nor as waste.
+TEST(Recapitulatif, LesPanneauxSansPieceNeComptentPas) {
+    ReglagesDessin r;
+    const Panneau_p vide = test::Plaque(3210, 2250);
+    const Panneau_p utilise = FeuilleAvecPiece(3210, 2250, 2000);
+    const std::vector<Panneau_p> panneaux{vide, utilise, vide};
+    std::vector<METRAGE> m;
+    CalculerRecapitulatif(m, panneaux, aucuneEssence, DebitSimple, r);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].NbPanneaux, 1);
+    EXPECT_FLOAT_EQ(m[0].SurfacePanneaux, 7.2225f);
+    EXPECT_FLOAT_EQ(m[0].SurfaceChutes, 3.2225f);
+    EXPECT_FLOAT_EQ(m[0].TauxChutes, 3.2225f / 7.2225f * 100);
+    EXPECT_EQ(PanneauxInutilises(panneaux), 2);
+    EXPECT_EQ(PanneauxDecoupes(panneaux), std::vector<const Panneau_p*>{&panneaux[1]});
+
+    // A sheet of another size left empty opens no line of its own.
+    CalculerRecapitulatif(m, {utilise, test::Plaque(2000, 1000)}, aucuneEssence, DebitSimple, r);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].Libelle, "3,21x2,25m - horizontal");
+
+    CalculerRecapitulatif(m, {vide, vide}, aucuneEssence, DebitSimple, r);
+    EXPECT_TRUE(m.empty());
+}
+
 TEST(Recapitulatif, EnMetresChaqueMillimetreCompte) {
-    const std::vector<Panneau_p> panneaux{test::Plaque(1605, 1200), test::Plaque(1610, 1200),
-                                          test::Plaque(1605, 1200)};
+    const std::vector<Panneau_p> panneaux{FeuilleAvecPiece(1605, 1200, 500),
+                                          FeuilleAvecPiece(1610, 1200, 500),
+                                          FeuilleAvecPiece(1605, 1200, 500)};
     ReglagesDessin r;
     std::vector<METRAGE> m;
     CalculerRecapitulatif(m, panneaux, aucuneEssence, DebitSimple, r);
@@ -88,28 +115,29 @@ TEST(Recapitulatif, EnMetresChaqueMillimetreCompte) {
     EXPECT_EQ(ChiffresRecapitulatif(ligne, r)[2], "Linéaire de découpe : 12,35 mm");
 }
 
-TEST(Recapitulatif, ChutesPanneauVideEtUniteDuDebit) {
+TEST(Recapitulatif, ChutesEtUniteDuDebit) {
     ReglagesDessin r;
     r.UniteRecap = 0;
     r.UniteJob = {10.0f, "cm"};
-    Panneau_p vide = test::Plaque(3210, 2250);
-    vide.LineaireDecoupe = 5000;
+    Panneau_p p = FeuilleAvecPiece(3210, 2250, 1000);
+    p.LineaireDecoupe = 5000;
     // Degenerate free rectangles (zero width, upside down) add nothing.
-    vide.Chutes.push_back({100, 500, 100, 0});
-    vide.Chutes.push_back({0, 0, 100, 10});
+    p.Chutes.push_back({100, 500, 100, 0});
+    p.Chutes.push_back({0, 0, 100, 10});
     std::vector<METRAGE> m;
-    CalculerRecapitulatif(m, {vide}, aucuneEssence, DebitSimple, r);
+    CalculerRecapitulatif(m, {p}, aucuneEssence, DebitSimple, r);
     ASSERT_EQ(m.size(), 1u);
     EXPECT_EQ(m[0].Libelle, "321x225cm - horizontal");
     EXPECT_FLOAT_EQ(m[0].SurfacePanneaux, 72225);
-    EXPECT_FLOAT_EQ(m[0].SurfaceChutes, 72225);
-    EXPECT_FLOAT_EQ(m[0].SurfacePieces, 0);
+    EXPECT_FLOAT_EQ(m[0].SurfaceChutes, 62225);
+    EXPECT_FLOAT_EQ(m[0].SurfacePieces, 10000);
     EXPECT_FLOAT_EQ(m[0].LineaireTotal, 500);
-    EXPECT_FLOAT_EQ(m[0].TauxChutes, 100);
+    EXPECT_FLOAT_EQ(m[0].TauxChutes, 62225.0f / 72225 * 100);
 
     // No sheet surface: a rate of 0 rather than a number that is not one.
     Panneau_p plat = test::Plaque(3000, 0);
     plat.Chutes.clear();
+    plat.Pieces = {TPiece{}};
     CalculerRecapitulatif(m, {plat}, aucuneEssence, DebitSimple, r);
     ASSERT_EQ(m.size(), 1u);
     EXPECT_EQ(m[0].TauxChutes, 0.0f);
@@ -132,7 +160,7 @@ TEST(Recapitulatif, DispositionDesLignes) {
     test::CanevasEnregistreur c;
     c.Taille = 3; // h 12, cw 6: lines 16 apart, q = (500 - 16) / 2 = 242; labels keep 238 / 7 - 3 =
                   // 31 characters
-    DessinerLignesRecapitulatif(c, m, 2, 500, 12, 6, r);
+    DessinerLignesRecapitulatif(c, m, 0, 2, 500, 12, 6, r);
     const std::vector<std::string> attendu = {
         "gras",
         "texte 1,2 3,21x2,25m - horizontal",
@@ -149,7 +177,28 @@ TEST(Recapitulatif, DispositionDesLignes) {
         "normal"};
     EXPECT_EQ(std::vector<std::string>(c.Appels.begin(), c.Appels.begin() + 13), attendu);
     EXPECT_EQ(c.Compter("ligne"), 1); // none after the last line
-    EXPECT_EQ(HauteurRecapitulatif(4, 13), 410);
+    EXPECT_EQ(HauteurRecapitulatif(4, 0, 13), 410);
+}
+
+// Sheets left unused: one more line, under a separator, in the figures column.
+TEST(Recapitulatif, LigneDesPanneauxInutilises) {
+    ReglagesDessin r;
+    const std::vector<METRAGE> m(1, METRAGE{"3,21x2,25m - horizontal", 1, 7.22f});
+    test::CanevasEnregistreur c;
+    c.Taille = 3;
+    DessinerLignesRecapitulatif(c, m, 2, 2, 500, 12, 6, r);
+    const std::vector<std::string> fin = {
+        "ligne 0,96 500,96", "normal", "texte 243,98 Nombre de plaques de verre sans découpe : 2"};
+    ASSERT_GE(c.Appels.size(), fin.size());
+    EXPECT_EQ(std::vector<std::string>(c.Appels.end() - 3, c.Appels.end()), fin);
+    EXPECT_EQ(HauteurRecapitulatif(1, 2, 12), 96 + 2 + 16);
+
+    // No line left: the count alone, at the top; with the options' name for the sheets.
+    r.Mots.NomPanneaux = "Volumes";
+    test::CanevasEnregistreur seul;
+    DessinerLignesRecapitulatif(seul, {}, 3, 2, 500, 12, 6, r);
+    EXPECT_EQ(seul.Appels, (std::vector<std::string>{
+                               "normal", "texte 243,2 Nombre de volumes sans découpe : 3"}));
 }
 
 TEST(ReglagesPourDessin, LesMotsDuTableauEtLesDesignationsDesOptions) {

@@ -96,7 +96,8 @@ TEST_F(ModificationTest, TroisPlaquesAuLieuDUneEtLeDebitResteJamaisEnregistre) {
     EXPECT_EQ(f.Job().PanneauxSaisis.at(0).Nb, 3);
     EXPECT_GE(f.Job().Panneaux.size(), 3u);
     EXPECT_TRUE(f.Etat().DebitCharge && f.Etat().Modifie && f.Etat().JamaisEnregistre);
-    EXPECT_EQ(Compteur(), QStringLiteral("1\\%1").arg(f.Job().Panneaux.size()));
+    // One sheet holds the four pieces: the two others stay in the rack, out of the view.
+    EXPECT_EQ(Compteur(), QStringLiteral("1\\1"));
     EXPECT_TRUE(CommandesDebitActives());
 
     // Saving still asks for a file.

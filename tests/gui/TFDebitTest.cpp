@@ -36,12 +36,13 @@ namespace {
 
 const std::string Exemple = TAVELUNE_SOURCE_DIR "/examples/cuisine.deb";
 
-// A simple job: one sheet model 3000 x 2000 and `pieces` pieces of 400 x 300.
+// A simple job: one sheet model 3000 x 2000 and `pieces` pieces of 400 x 300 of the
+// sheet's thickness, so that every piece is placed.
 Debit DebitSimple(int pieces, int32_t nbPanneaux = 1) {
     Debit d;
     d.PanneauxSaisis.push_back(test::Plaque(3000, 2000, Horizontal, nbPanneaux));
     for (int i = 0; i < pieces; ++i) {
-        d.PiecesSaisies.push_back(test::Piece(400, 300, Horizontal, 1, i, 0));
+        d.PiecesSaisies.push_back(test::Piece(400, 300, Horizontal, 1, i));
         d.Designations.push_back("Vitrage " + std::to_string(i + 1));
         d.References.push_back("R" + std::to_string(i + 1));
     }
@@ -349,6 +350,20 @@ TEST_F(TFDebitTest, Navigation) {
     EXPECT_EQ(Compteur(), QStringLiteral("1\\1"));
 }
 
+// Three sheets entered, one cut: the sheet view shows and counts that one only.
+TEST_F(TFDebitTest, LesPlaquesSansDecoupeNeSontPasMontrees) {
+    TFDebit& f = DemarrerSur("trois.deb", test::TroisPlaquesPourUne());
+    ASSERT_EQ(f.Job().Panneaux.size(), 3u);
+    EXPECT_EQ(Compteur(), QStringLiteral("1\\1"));
+    EXPECT_EQ(Navigation(), std::vector<bool>(4, false));
+    f.BtnSuivantClick();
+    f.BtnDernierClick();
+    EXPECT_EQ(f.Vues().IndexCourant, 0);
+    EXPECT_EQ(Compteur(), QStringLiteral("1\\1"));
+    ASSERT_EQ(f.Job().Metrages.size(), 1u);
+    EXPECT_EQ(f.Job().Metrages[0].NbPanneaux, 1);
+}
+
 TEST_F(TFDebitTest, RedimensionnementRepagine) {
     const std::string chemin = EcrireJob("job.deb", DebitSimple(60));
     TFDebit& f = Demarrer({QString::fromStdString(chemin)});
@@ -381,7 +396,9 @@ TEST_F(TFDebitTest, ImpressionPdf) {
         Action("Imprimer").trigger();
         return PagesPdf(pdf);
     };
-    EXPECT_EQ(imprimerMenu(Dossier() / "panneaux.pdf"), static_cast<int>(f.Job().Panneaux.size()));
+    // The second sheet is left without a piece: it is not printed.
+    ASSERT_EQ(f.Job().Panneaux.size(), 2u);
+    EXPECT_EQ(imprimerMenu(Dossier() / "panneaux.pdf"), 1);
     Bouton("SBtnPieces").click();
     Bouton("BtnSuivant").click();
     EXPECT_EQ(imprimerMenu(Dossier() / "pieces.pdf"), 3);
@@ -494,17 +511,19 @@ class TFCaractPanneauxTest : public TestPlateforme {};
 TEST_F(TFCaractPanneauxTest, BarreDeDefilement) {
     struct Cas {
         std::size_t lignes;
+        int32_t inutilises;
         bool visible;
         int maximum;
     };
-    for (const Cas& c : {Cas{1, false, 260}, Cas{4, true, 410}}) {
+    // The count of the unused sheets takes one more row of h + 4.
+    for (const Cas& c : {Cas{1, 0, false, 260}, Cas{4, 0, true, 410}, Cas{4, 2, true, 427}}) {
         TFCaractPanneaux fenetre(plateforme, Textes(), nullptr);
         QFont police = fenetre.Surface().font();
         police.setPointSize(8);
         fenetre.Surface().setFont(police);
         const std::vector<METRAGE> metrages(
             c.lignes, METRAGE{"3,21x2,25m - horizontal", 1, 7.2f, 6.1f, 12.5f, 0.9f, 12.5f});
-        fenetre.Afficher(metrages, ReglagesDessin{});
+        fenetre.Afficher(metrages, c.inutilises, ReglagesDessin{});
         fenetre.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
         EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Récapitulatif du débit"));
@@ -514,6 +533,7 @@ TEST_F(TFCaractPanneauxTest, BarreDeDefilement) {
             fenetre.Defilement().setValue(300);
             EXPECT_EQ(fenetre.Surface().y(), -95);
         }
+        EXPECT_GE(fenetre.Surface().height(), c.maximum);
     }
 }
 
@@ -525,7 +545,7 @@ TEST_F(TFCaractPanneauxTest, ImpressionSurUnePage) {
     const fs::path pdf = fs::path(dossier.path().toStdString()) / "recap.pdf";
     TFCaractPanneaux fenetre(plateforme, Textes(), nullptr);
     const std::vector<METRAGE> metrages(40, METRAGE{"1,61x1,2m - indifférent", 1});
-    fenetre.Afficher(metrages, ReglagesDessin{});
+    fenetre.Afficher(metrages, 0, ReglagesDessin{});
     faux.Fichiers.Repondre(pdf.string());
     fenetre.BtnImprimerClick();
     EXPECT_EQ(PagesPdf(pdf), 1);
