@@ -13,8 +13,8 @@ namespace {
 constexpr std::size_t TailleEnTete = 32;
 constexpr std::size_t TaillePanneau = 200;
 constexpr std::size_t TaillePiece = 68;
-constexpr std::size_t TailleDesignation = 50;
-constexpr std::size_t TailleReference = 4;
+constexpr std::size_t TailleDesignation = CaracteresDesignation + 1; // with its NUL
+constexpr std::size_t TailleReference = CaracteresReference + 1;
 constexpr std::size_t TailleEssence = 50;
 
 // After the references, where earlier versions stop reading: this mark, the

@@ -24,8 +24,6 @@ constexpr std::string_view MarqueUtf8 = "\xEF\xBB\xBF";
 constexpr int32_t SurplusProposition = 20; // mm added to a piece side for its sheet
 
 // What the job file has room for, in characters.
-constexpr std::size_t LongueurMaxReference = 3;
-constexpr std::size_t LongueurMaxDesignation = 49;
 
 std::string EnUtf8(std::string_view octets) {
     if (octets.starts_with(MarqueUtf8))
@@ -147,16 +145,6 @@ std::vector<std::string_view> DecouperChamps(std::string_view ligne) {
 bool EstBlanche(std::string_view ligne) {
     return std::all_of(ligne.begin(), ligne.end(),
                        [](char c) { return c == ' ' || c == '\t' || c == '\r'; });
-}
-
-// The names given to pieces whose reference cannot stay: a … z, aa … zz, aaa … zzz.
-constexpr int32_t NomsDeRemplacement = 26 + 26 * 26 + 26 * 26 * 26;
-
-std::string NomDeRemplacement(int32_t rang) {
-    std::string nom;
-    for (int32_t n = rang + 1; n > 0; n = (n - 1) / 26)
-        nom.insert(nom.begin(), static_cast<char>('a' + (n - 1) % 26));
-    return nom;
 }
 
 // A piece as its line gives it, before its reference and designation are settled.
@@ -293,11 +281,11 @@ private:
         for (std::size_t i = 0; i < lues_.size(); ++i) {
             const std::size_t n = NombreCaracteres(lues_[i].reference);
             garde[i] =
-                n >= 1 && n <= LongueurMaxReference && gardees.insert(lues_[i].reference).second;
+                n >= 1 && n <= CaracteresReference && gardees.insert(lues_[i].reference).second;
         }
-        if (lues_.size() - gardees.size() > NomsDeRemplacement)
-            return Echec(
-                Remplir(textes_, IdTexte::TropDeReferences, {std::to_string(NomsDeRemplacement)}));
+        if (lues_.size() - gardees.size() > NombreNomsDeReference)
+            return Echec(Remplir(textes_, IdTexte::TropDeReferences,
+                                 {std::to_string(NombreNomsDeReference)}));
         ResultatImport r{IssueImport::Importee, {}, {}, {}, std::move(inconnus_)};
         int32_t rang = 0;
         for (std::size_t i = 0; i < lues_.size(); ++i) {
@@ -305,13 +293,13 @@ private:
             if (!garde[i]) {
                 std::string nom;
                 do
-                    nom = NomDeRemplacement(rang++);
+                    nom = NomDeReference(rang++);
                 while (gardees.contains(nom));
                 Signaler(r, l.numero, ChangementDeReference(l.reference, nom));
                 l.reference = std::move(nom);
             }
-            if (NombreCaracteres(l.designation) > LongueurMaxDesignation) {
-                l.designation = PremiersCaracteres(l.designation, LongueurMaxDesignation);
+            if (NombreCaracteres(l.designation) > CaracteresDesignation) {
+                l.designation = PremiersCaracteres(l.designation, CaracteresDesignation);
                 Signaler(r, l.numero,
                          Remplir(textes_, IdTexte::DesignationCoupee, {l.designation}));
             }
@@ -328,7 +316,7 @@ private:
     std::string ChangementDeReference(const std::string& ancienne, const std::string& nom) const {
         if (ancienne.empty())
             return Remplir(textes_, IdTexte::ReferenceVide, {nom});
-        const IdTexte id = NombreCaracteres(ancienne) > LongueurMaxReference
+        const IdTexte id = NombreCaracteres(ancienne) > CaracteresReference
                                ? IdTexte::ReferenceTropLongue
                                : IdTexte::ReferenceRepetee;
         return Remplir(textes_, id, {ancienne, nom});

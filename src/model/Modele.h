@@ -3,6 +3,7 @@
 // computed in 64 bits because a side above 46 340 mm overflows a 32-bit area.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -18,6 +19,12 @@ enum TypeDeDebit : int32_t { DebitSimple = 1, DebitComplexe = 2 };
 // Most piece copies and laid-out sheets (sums of positive Nb) a job may ask the optimiser for.
 inline constexpr int32_t NombreMaxExemplaires = 1'000'000;
 inline constexpr int32_t NombreMaxPlaques = 100'000;
+
+// The characters of a piece's reference and designation that a job file keeps:
+// the entry and the import never let a longer one through, so that the file
+// never cuts a reference into another piece's.
+inline constexpr std::size_t CaracteresReference = 3;
+inline constexpr std::size_t CaracteresDesignation = 49;
 
 struct MONRect {
     int32_t Left = 0;

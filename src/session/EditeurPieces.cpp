@@ -9,32 +9,11 @@
 
 namespace tavelune {
 
-namespace {
-
-// The next letters of the same length in alphabetical order; false after the
-// last ("zzz").
-bool LettresSuivantes(std::string& lettres) {
-    for (auto c = lettres.rbegin(); c != lettres.rend(); ++c) {
-        if (*c < 'z') {
-            ++*c;
-            return true;
-        }
-        *c = 'a';
-    }
-    return false;
-}
-
-} // namespace
-
 std::string PremiereReferenceLibre(const std::vector<std::string>& prises) {
     const std::set<std::string> dejaPrises(prises.begin(), prises.end());
-    for (std::size_t taille = 1; taille <= CaracteresReference; ++taille) {
-        std::string lettres(taille, 'a');
-        do {
-            if (!dejaPrises.contains(lettres))
-                return lettres;
-        } while (LettresSuivantes(lettres));
-    }
+    for (int32_t rang = 0; rang < NombreNomsDeReference; ++rang)
+        if (std::string nom = NomDeReference(rang); !dejaPrises.contains(nom))
+            return nom;
     return {};
 }
 

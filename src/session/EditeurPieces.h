@@ -12,12 +12,6 @@
 
 namespace tavelune {
 
-// What the job file keeps of a piece's reference and designation, in
-// characters: the entry never lets a longer one through, so that the file
-// never cuts a reference into another piece's.
-inline constexpr std::size_t CaracteresReference = 3;
-inline constexpr std::size_t CaracteresDesignation = 49;
-
 // The first of a … z, aa … zz, aaa … zzz that is not taken; empty when all are.
 std::string PremiereReferenceLibre(const std::vector<std::string>& prises);
 

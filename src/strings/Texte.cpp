@@ -164,6 +164,15 @@ std::string Minuscules(std::string_view utf8) {
     return s;
 }
 
+std::string NomDeReference(int32_t rang) {
+    if (rang < 0 || rang >= NombreNomsDeReference)
+        return {};
+    std::string nom;
+    for (int32_t n = rang + 1; n > 0; n = (n - 1) / 26)
+        nom.insert(nom.begin(), static_cast<char>('a' + (n - 1) % 26));
+    return nom;
+}
+
 std::string LettresPiece(int32_t numero) {
     if (numero < 0 || numero >= 702)
         return {};

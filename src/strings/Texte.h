@@ -30,4 +30,8 @@ std::string Minuscules(std::string_view utf8);
 // The letters of a piece number: 0 "a", 25 "z", 26 "aa", 701 "zz", empty from 702 on.
 std::string LettresPiece(int32_t numero);
 
+// The reference names a … z, aa … zz, aaa … zzz, by rank from 0; empty past zzz.
+inline constexpr int32_t NombreNomsDeReference = 26 + 26 * 26 + 26 * 26 * 26;
+std::string NomDeReference(int32_t rang);
+
 } // namespace tavelune
