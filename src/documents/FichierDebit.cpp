@@ -302,10 +302,20 @@ void RattacherEssences(Debit& debit, const std::vector<std::string>& noms,
             entree = essences.insert(essences.end(), noms[i]);
         essence = static_cast<int32_t>(entree - essences.begin());
     };
-    for (auto& p : debit.PanneauxSaisis)
-        rattacher(p.Essence);
-    for (auto& p : debit.PiecesSaisies)
-        rattacher(p.Essence);
+    if (debit.TypeDebit != DebitComplexe)
+        return;
+    const auto rattacherPieces = [&](std::vector<TPiece>& pieces) {
+        for (TPiece& p : pieces)
+            rattacher(p.Essence);
+    };
+    for (auto* panneaux : {&debit.PanneauxSaisis, &debit.Panneaux})
+        for (Panneau_p& p : *panneaux) {
+            rattacher(p.Essence);
+            rattacherPieces(p.Pieces);
+        }
+    rattacherPieces(debit.PiecesSaisies);
+    for (auto& groupe : debit.Groupes)
+        rattacherPieces(groupe);
 }
 
 std::string OuvrirDebit(const std::filesystem::path& chemin, Debit& debit,

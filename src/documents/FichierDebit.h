@@ -37,10 +37,11 @@ struct ResultatDebit {
 // of the bytes and against the job limits before anything is allocated.
 ResultatDebit LireDebit(std::string_view octets);
 
-// Points the job's Essence values at the entries of `essences` that bear the
-// names the file gave them, appending the names the list lacks. A value the
-// names leave without one (a type past the list when the job was saved) becomes
-// -1, no glass type, as it was shown then.
+// Points the Essence values of a complex job (entered lists and plan) at the
+// entries of `essences` that bear the names `noms` gave them, appending the
+// names the list lacks. A value the names leave without one (a type past the
+// list when the job was saved) becomes -1, no glass type, as it was shown then.
+// A simple job has no glass types: it and the list stay as they are.
 void RattacherEssences(Debit& debit, const std::vector<std::string>& noms,
                        std::vector<std::string>& essences);
 

@@ -251,8 +251,8 @@ void TFDebit::GestionnaireDesTypesVitragesClick() {
     plateforme.Modal.Executer(*gestTypeVitrages);
     if (!gestTypeVitrages->Modifie)
         return;
-    reglages.Essences = gestTypeVitrages->Essences;
-    reglages.Marques.Essences = true;
+    ouvert.AdopterEssences(gestTypeVitrages->Essences);
+    update(); // the labels of the complex job follow the list
 }
 
 // A list that an entry dialog changed earlier stays marked for writing.

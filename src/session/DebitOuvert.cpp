@@ -22,6 +22,13 @@ void DebitOuvert::AdopterReglages(Reglages nouveaux) {
     textes = Textes(reglages.BaseLangue);
 }
 
+void DebitOuvert::AdopterEssences(std::vector<std::string> essences) {
+    RattacherEssences(debit, reglages.Essences, essences);
+    reglages.Essences = std::move(essences);
+    reglages.Marques.Essences = true;
+    RecalculerRecapitulatif();
+}
+
 ReglagesDessin DebitOuvert::Dessin() const {
     return ReglagesPourDessin(reglages, textes, separateur);
 }

@@ -60,6 +60,9 @@ public:
 
     // New settings; the string table follows their language base.
     void AdopterReglages(Reglages nouveaux);
+    // The glass-type list as the manager left it. The open job keeps its types
+    // by name: a type it still uses comes back to the list.
+    void AdopterEssences(std::vector<std::string> essences);
     // What the drawings and the summary take from the settings and the table.
     ReglagesDessin Dessin() const;
 

@@ -177,6 +177,7 @@ TEST(DebitOuvert, RouvrirRendALaListeLesTypesDuJob) {
     for (TPiece& p : job.PiecesSaisies)
         p.Essence = 1;
     job.PanneauxSaisis[0].Essence = 1;
+    avant.AppliquerTypeDebit(DebitComplexe, job.MargesJob);
     avant.AppliquerPanneaux(job.PanneauxSaisis);
     avant.AppliquerPieces(job.PiecesSaisies, job.Designations, job.References);
     ASSERT_EQ(avant.EnregistrerDans(chemin), "");
@@ -192,6 +193,50 @@ TEST(DebitOuvert, RouvrirRendALaListeLesTypesDuJob) {
         EXPECT_EQ(ouvert.Parametres().Marques.Essences, marque);
         EXPECT_EQ(ouvert.Job().Panneaux.size(), 2u); // the plan is that of the job as saved
     }
+}
+
+// The glass-type list changed while a complex job is open: the job, its plan
+// and its summary keep their types by name, and a type the job uses stays in the
+// list. A simple job has no glass types and leaves the list as the user made it.
+TEST(DebitOuvert, LesTypesDuJobOuvertSuiventLaListeParLeurNom) {
+    const struct {
+        std::vector<std::string> liste;
+        std::vector<std::string> attendue;
+    } cas[] = {
+        {{"Armé", "Clair", "Trempé"}, {"Armé", "Clair", "Trempé"}},
+        {{"Clair"}, {"Clair", "Trempé"}},
+        {{}, {"Trempé"}},
+    };
+    for (const auto& c : cas) {
+        Reglages reglages;
+        reglages.Essences = {"Clair", "Trempé"};
+        DebitOuvert ouvert(reglages);
+        Debit job = CinqPieces();
+        job.TypeDebit = DebitComplexe;
+        for (TPiece& p : job.PiecesSaisies)
+            p.Essence = 1;
+        job.PanneauxSaisis[0].Essence = 1;
+        ouvert.AppliquerTypeDebit(DebitComplexe, job.MargesJob);
+        ouvert.AppliquerPanneaux(job.PanneauxSaisis);
+        ouvert.AppliquerPieces(job.PiecesSaisies, job.Designations, job.References);
+        ouvert.Recalculer();
+
+        ouvert.AdopterEssences(c.liste);
+        const std::vector<std::string>& essences = ouvert.Parametres().Essences;
+        EXPECT_EQ(essences, c.attendue);
+        EXPECT_TRUE(ouvert.Parametres().Marques.Essences);
+        EXPECT_EQ(essences.at(ouvert.Job().PiecesSaisies[0].Essence), "Trempé");
+        EXPECT_EQ(essences.at(ouvert.Job().Panneaux.at(0).Essence), "Trempé");
+        EXPECT_EQ(essences.at(ouvert.Job().Panneaux.at(0).Pieces.at(0).Essence), "Trempé");
+        EXPECT_NE(ouvert.Job().Metrages.at(0).Libelle.find("trempé"), std::string::npos);
+    }
+
+    Reglages reglages;
+    reglages.Essences = {"Clair", "Trempé"};
+    DebitOuvert simple(reglages);
+    simple.AppliquerPanneaux(CinqPieces().PanneauxSaisis);
+    simple.AdopterEssences({"Trempé"});
+    EXPECT_EQ(simple.Parametres().Essences, std::vector<std::string>{"Trempé"});
 }
 
 TEST_F(Ouvert, ViderGardeLeTypeLesMargesEtLeTraitDeScie) {
