@@ -50,8 +50,9 @@ TEST(Impression, PanneauxUnParPagePaysage) {
     EXPECT_EQ(c.Compter("page"), 0);
     EXPECT_EQ(c.Appels.front(), "paysage");
     EXPECT_EQ(c.Appels.back(), "fin");
-    // Landscape A = 2100, B = 2970, h = 20, cw = 10: allowance (80 + 290) / 2 = 185.
-    const auto echelle = c.Filtrer("texte 2830,-25 Echelle : 1/");
+    // Landscape A = 2100, B = 2970, h = 20: allowance (80 + 290) / 2 = 185. The scale
+    // text ends on the right edge by its measured width, 145 ("E" 15, 13 characters of 10).
+    const auto echelle = c.Filtrer("texte 2825,-25 Echelle : 1/");
     ASSERT_EQ(echelle.size(), 1u);
     // The sheet's bottom-left corner 10 mm from the left and bottom edges (its outline
     // comes first).
@@ -63,7 +64,7 @@ TEST(Impression, PanneauxUnParPagePaysage) {
     ImprimanteEnregistreuse trois;
     ASSERT_TRUE(ImprimerPanneaux(trois, d, aucuneEssence, r));
     EXPECT_EQ(trois.Pages(), 3);
-    EXPECT_EQ(trois.Canevas_.Filtrer("texte 2830,-25 Echelle").size(), 3u);
+    EXPECT_EQ(trois.Canevas_.Filtrer("texte 2825,-25 Echelle").size(), 3u);
 
     ImprimanteEnregistreuse rien;
     ASSERT_TRUE(ImprimerPanneaux(rien, Debit{}, aucuneEssence, r));
