@@ -121,6 +121,14 @@ int32_t CanevasQt::LargeurMoyenne() {
     return VersUnites(metriques.averageCharWidth(), painter_->device()->logicalDpiX());
 }
 
+int32_t CanevasQt::LargeurTexte(const std::string& texte) {
+    // The font Texte draws with, measured on the same device.
+    const QFontMetricsF metriques(painter_->font(), painter_->device());
+    const qreal pixels = metriques.horizontalAdvance(QString::fromStdString(texte));
+    const double unites = dixiemes_ ? pixels * 254.0 / painter_->device()->logicalDpiX() : pixels;
+    return static_cast<int32_t>(std::ceil(unites));
+}
+
 int32_t CanevasQt::TaillePolice() const {
     return taille_;
 }

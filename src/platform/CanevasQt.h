@@ -35,6 +35,7 @@ public:
     void Texte(Point p, const std::string& texte) override;
     int32_t HauteurTexte() override;
     int32_t LargeurMoyenne() override;
+    int32_t LargeurTexte(const std::string& texte) override;
     int32_t TaillePolice() const override;
     void TaillePolice(int32_t points) override;
     void Gras(bool gras) override;

@@ -50,6 +50,9 @@ public:
     // Metrics of the current font in the current frame's units.
     virtual int32_t HauteurTexte() = 0;
     virtual int32_t LargeurMoyenne() = 0;
+    // The width the text takes in the current font, rounded up: what fits by this
+    // measure does not spill over when drawn.
+    virtual int32_t LargeurTexte(const std::string& texte) = 0;
 
     virtual int32_t TaillePolice() const = 0;
     virtual void TaillePolice(int32_t points) = 0;

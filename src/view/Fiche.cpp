@@ -1,5 +1,6 @@
 #include "view/Fiche.h"
 
+#include "strings/Legendes.h"
 #include "strings/Texte.h"
 
 #include <algorithm>
@@ -22,24 +23,42 @@ int32_t PaginerFiche(const std::vector<TPiece>& pieces, std::vector<PAGE>& pages
     }
 }
 
+namespace {
+
+// A cell's text from x, shortened with "..." so that it ends before the column line
+// at `fin`; nothing when not even "..." fits.
+void Cellule(Canvas& c, Point p, int32_t fin, const std::string& texte) {
+    const int32_t place = fin - p.x;
+    const std::string t =
+        Fit(texte, place, [&c](std::string_view s) { return c.LargeurTexte(std::string(s)); });
+    if (c.LargeurTexte(t) <= place)
+        c.Texte(p, t);
+}
+
+} // namespace
+
 void DessinerPageFiche(Canvas& c, const MiseEnPageFiche& mise, const PAGE& page, const Debit& debit,
                        const std::vector<std::string>& essences, const ReglagesDessin& reglages) {
     const MotsDessin& mots = reglages.Mots;
     const int32_t o = 4 * mise.cw;
     const auto colonne = [&](int32_t k) { return o + (k * (mise.Largeur - o)) / 6; };
-    const int32_t coupe = std::max(0, (mise.Largeur - o) / 6 / std::max(mise.cw, 1) - 1);
+    // The six columns right of the reference: designation, count, length, width,
+    // thickness and glass type.
+    const auto cellules = [&](int32_t y, const std::array<std::string, 6>& textes) {
+        for (int32_t k = 0; k <= 5; ++k)
+            Cellule(c, {colonne(k) + 1, y}, colonne(k + 1), textes[static_cast<std::size_t>(k)]);
+    };
 
+    // Texts leave the grid lines whole.
+    c.FondTexteTransparent();
     c.Ligne({o, 0}, {o, mise.Hauteur});
     for (int32_t i = 1; i <= 6; ++i)
         c.Ligne({colonne(i), 0}, {colonne(i), mise.Hauteur});
 
     c.Gras(true);
-    c.Texte({1, mise.Haut}, PremiersCaracteres(mots.Reference, 3));
-    c.Texte({o + 1, mise.Haut}, mise.EnteteDesignation);
-    const std::array<const std::string*, 5> entetes = {&mots.Nombre, &mots.Longueur, &mots.Largeur,
-                                                       &mots.Epaisseur, &mots.Vitrage};
-    for (int32_t k = 1; k <= 5; ++k)
-        c.Texte({colonne(k) + 1, mise.Haut}, *entetes[static_cast<std::size_t>(k - 1)]);
+    Cellule(c, {1, mise.Haut}, o, PremiersCaracteres(mots.Reference, 3));
+    cellules(mise.Haut, {mise.EnteteDesignation, mots.Nombre, mots.Longueur, mots.Largeur,
+                         mots.Epaisseur, mots.Vitrage});
     c.Gras(false);
 
     int32_t ligne = mise.Haut + mise.h + 2;
@@ -49,18 +68,14 @@ void DessinerPageFiche(Canvas& c, const MiseEnPageFiche& mise, const PAGE& page,
     for (int32_t i = std::max(page.Premier, 0); i <= page.Dernier && i < n; ++i) {
         const TPiece& p = debit.PiecesSaisies[static_cast<std::size_t>(i)];
         const int32_t y = ligne + 2;
-        c.Texte({2, y}, mise.LettresPourReference ? LettresPiece(p.Numero)
-                                                  : TexteEntree(debit.References, p.Numero));
-        c.Texte({o + 1, y}, PremiersCaracteres(TexteEntree(debit.Designations, i),
-                                               static_cast<std::size_t>(coupe)));
+        Cellule(c, {2, y}, o,
+                mise.LettresPourReference ? LettresPiece(p.Numero)
+                                          : TexteEntree(debit.References, p.Numero));
         const std::string* essence = Entree(essences, p.Essence);
-        const std::array<std::string, 5> cellules = {
-            std::to_string(p.Nb), TexteLongueur(reglages, p.Longueur),
-            TexteLongueur(reglages, p.Largeur),
-            complexe ? TexteLongueur(reglages, p.Epaisseur) : mots.NonSpecifie,
-            complexe && essence ? *essence : mots.NonSpecifie};
-        for (int32_t k = 1; k <= 5; ++k)
-            c.Texte({colonne(k) + 1, y}, cellules[static_cast<std::size_t>(k - 1)]);
+        cellules(y, {TexteEntree(debit.Designations, i), std::to_string(p.Nb),
+                     TexteLongueur(reglages, p.Longueur), TexteLongueur(reglages, p.Largeur),
+                     complexe ? TexteLongueur(reglages, p.Epaisseur) : mots.NonSpecifie,
+                     complexe && essence ? *essence : mots.NonSpecifie});
         ligne += mise.h + 3;
         c.Ligne({0, ligne}, {mise.Largeur, ligne});
     }

@@ -15,12 +15,11 @@ namespace {
 constexpr int32_t PolicePlan = 5;
 constexpr int32_t PoliceTableau = 10;
 
-// A plan page in the 0.1 mm frame: its size and the size-5 font's metrics.
+// A plan page in the 0.1 mm frame: its size and the size-5 font's height.
 struct PagePlan {
     int32_t A;
     int32_t B;
     int32_t h;
-    int32_t cw;
 };
 
 PagePlan PreparerPagePlan(Imprimante& imprimante) {
@@ -28,12 +27,12 @@ PagePlan PreparerPagePlan(Imprimante& imprimante) {
     c.ModeDixiemes();
     c.TaillePolice(PolicePlan);
     return {std::abs(c.EnDixiemes(imprimante.HauteurPage())),
-            std::abs(c.EnDixiemes(imprimante.LargeurPage())), c.HauteurTexte(), c.LargeurMoyenne()};
+            std::abs(c.EnDixiemes(imprimante.LargeurPage())), c.HauteurTexte()};
 }
 
 // Right-aligned on the printable area's right edge, h + 5 below its top.
 void DessinerTexteEchelle(Canvas& c, const PagePlan& page, const std::string& texte) {
-    c.Texte({page.B - static_cast<int32_t>(NombreCaracteres(texte)) * page.cw, -page.h - 5}, texte);
+    c.Texte({page.B - c.LargeurTexte(texte), -page.h - 5}, texte);
 }
 
 bool Terminer(Imprimante& imprimante) {

@@ -23,10 +23,6 @@ int32_t Tronquer(double v) {
     return static_cast<int32_t>(std::clamp(std::trunc(v), bas, haut));
 }
 
-int32_t Caracteres(const std::string& t) {
-    return static_cast<int32_t>(NombreCaracteres(t));
-}
-
 // Model length over the scale, unrounded: what the fit tests compare.
 double Quotient(const Plan& plan, int64_t d) {
     return static_cast<double>(d) / static_cast<double>(plan.Echelle);
@@ -103,7 +99,6 @@ std::array<std::string, 8> LignesEntete(const Plan& plan, const Element& e,
 void DessinerElement(const Plan& plan, const Element& e, const std::string& reference) {
     Canvas& c = plan.Surface;
     const int32_t h = c.HauteurTexte();
-    const int32_t cw = c.LargeurMoyenne();
     const int32_t gauche = X(plan, e.Rect.Left);
     const int32_t droite = X(plan, e.Rect.Right);
     const int32_t haut = Y(plan, e.Rect.Top);
@@ -118,7 +113,7 @@ void DessinerElement(const Plan& plan, const Element& e, const std::string& refe
 
     const std::string lt = Cote(plan, e.Longueur);
     const std::string wt = Cote(plan, e.Largeur);
-    c.Texte({plan.Origine.x + std::abs(LU(plan, e.Longueur) / 2 - (Caracteres(lt) / 2) * cw),
+    c.Texte({plan.Origine.x + std::abs(LU(plan, e.Longueur) / 2 - c.LargeurTexte(lt) / 2),
              haut + h + 30},
             lt);
     c.Texte({droite + 40, plan.Origine.y + std::max(std::abs(LU(plan, e.Largeur) / 2 + h / 2), h)},
@@ -135,10 +130,18 @@ void DessinerElement(const Plan& plan, const Element& e, const std::string& refe
     c.Rectangle({gauche, haut}, {droite, bas});
 }
 
+// Where the horizontal label starts from the rectangle's left edge: centred over the
+// width unless that would run into the vertical dimension line.
+int32_t DecalageHL(const Plan& plan, const MONRect& r, const std::string& hl, int32_t marge) {
+    const int32_t lw = LU(plan, Largeur(r));
+    const int32_t largeurHL = plan.Surface.LargeurTexte(hl);
+    return std::min(lw - marge - largeurHL, (lw - largeurHL) / 2);
+}
+
 // Dimension lines inside a rectangle with their two labels (waste areas and pieces).
 void CotesAvecLignes(const Plan& plan, const MONRect& r, const std::string& hl,
-                     const std::string& vl, const std::string* reference, int32_t marge, int32_t h,
-                     int32_t cw) {
+                     const std::string& vl, const std::string* reference, int32_t marge,
+                     int32_t h) {
     Canvas& c = plan.Surface;
     const int32_t gauche = X(plan, r.Left);
     const int32_t droite = X(plan, r.Right);
@@ -159,35 +162,34 @@ void CotesAvecLignes(const Plan& plan, const MONRect& r, const std::string& hl,
         c.Texte({gauche + 5, haut - 5}, *reference);
     const int32_t lw = LU(plan, Largeur(r));
     const int32_t lv = LU(plan, Hauteur(r));
-    const int32_t largeurHL = Caracteres(hl) * cw;
-    c.Texte({gauche + std::min(lw - marge - largeurHL, (lw - largeurHL) / 2), haut - 10}, hl);
-    c.Texte({gauche + lw - 40 - Caracteres(vl) * cw, haut - std::max(30, (lv - h) / 2)}, vl);
+    c.Texte({gauche + DecalageHL(plan, r, hl, marge), haut - 10}, hl);
+    c.Texte({gauche + lw - 40 - c.LargeurTexte(vl), haut - std::max(30, (lv - h) / 2)}, vl);
 }
 
 bool PasseAvecLignes(const Plan& plan, int64_t w, int64_t v, const std::string& hl,
-                     const std::string& vl, int32_t h, int32_t cw) {
+                     const std::string& vl, int32_t h) {
+    Canvas& c = plan.Surface;
     return Quotient(plan, v) >= 40 + 2 * h &&
-           Quotient(plan, w) >= 40 + std::max(Caracteres(hl), Caracteres(vl)) * cw;
+           Quotient(plan, w) >= 40 + std::max(c.LargeurTexte(hl), c.LargeurTexte(vl));
 }
 
-bool PasseSurUneLigne(const Plan& plan, int64_t w, int64_t v, const std::string& texte, int32_t h,
-                      int32_t cw) {
-    return Quotient(plan, v) > h + 10 && Quotient(plan, w) > Caracteres(texte) * cw + 10;
+bool PasseSurUneLigne(const Plan& plan, int64_t w, int64_t v, const std::string& texte, int32_t h) {
+    return Quotient(plan, v) > h + 10 && Quotient(plan, w) > plan.Surface.LargeurTexte(texte) + 10;
 }
 
-void DessinerChute(const Plan& plan, const MONRect& r, int32_t h, int32_t cw) {
+void DessinerChute(const Plan& plan, const MONRect& r, int32_t h) {
     Canvas& c = plan.Surface;
     c.Rectangle({X(plan, r.Left), Y(plan, r.Top)}, {X(plan, r.Right), Y(plan, r.Bottom)});
     const int64_t w = Largeur(r);
     const int64_t v = Hauteur(r);
     const std::string wt = Cote(plan, w);
     const std::string vt = Cote(plan, v);
-    if (PasseAvecLignes(plan, w, v, wt, vt, h, cw)) {
-        CotesAvecLignes(plan, r, wt, vt, nullptr, 40, h, cw);
+    if (PasseAvecLignes(plan, w, v, wt, vt, h)) {
+        CotesAvecLignes(plan, r, wt, vt, nullptr, 40, h);
         return;
     }
     const std::string t = wt + "x" + vt;
-    if (PasseSurUneLigne(plan, w, v, t, h, cw))
+    if (PasseSurUneLigne(plan, w, v, t, h))
         c.Texte({X(plan, r.Left) + 5, Y(plan, r.Top) - 5}, t);
 }
 
@@ -238,25 +240,29 @@ void PlacerEtiquettes(const Plan& plan, const TPiece& piece, const std::string& 
     const Etiquettes e = EtiquettesPiece(plan.Reglages.ModeAffichage, r, Cote(plan, Largeur(n)),
                                          Cote(plan, Hauteur(n)), Cote(plan, w), Cote(plan, v));
 
+    // The reference shares the horizontal label's line: one average character must
+    // part them.
+    const auto passeAvecLignes = [&](int32_t h) {
+        return PasseAvecLignes(plan, w, v, e.Horizontale, e.Verticale, h) &&
+               5 + c.LargeurTexte(r) + c.LargeurMoyenne() <= DecalageHL(plan, o, e.Horizontale, 30);
+    };
     // The current font may already be the small one, left by an earlier piece of the sheet.
     int32_t h = c.HauteurTexte();
-    int32_t cw = c.LargeurMoyenne();
-    if (!PasseAvecLignes(plan, w, v, e.Horizontale, e.Verticale, h, cw)) {
+    if (!passeAvecLignes(h)) {
         c.TaillePolice(PetitePolice);
         h = c.HauteurTexte();
-        cw = c.LargeurMoyenne();
     }
-    if (PasseAvecLignes(plan, w, v, e.Horizontale, e.Verticale, h, cw)) {
-        CotesAvecLignes(plan, o, e.Horizontale, e.Verticale, &r, 30, h, cw);
+    if (passeAvecLignes(h)) {
+        CotesAvecLignes(plan, o, e.Horizontale, e.Verticale, &r, 30, h);
         return;
     }
     const Point coin{X(plan, o.Left), Y(plan, o.Top)};
     for (const std::string* t : {&e.Complete, &e.Courte})
-        if (PasseSurUneLigne(plan, w, v, *t, h, cw)) {
+        if (PasseSurUneLigne(plan, w, v, *t, h)) {
             c.Texte({coin.x + 5, coin.y - 5}, *t);
             return;
         }
-    const int32_t dx = Tronquer(std::min((Quotient(plan, w) - cw) * 0.5, 5.0));
+    const int32_t dx = Tronquer(std::min((Quotient(plan, w) - c.LargeurTexte(r)) * 0.5, 5.0));
     const int32_t dy = Tronquer(std::min((Quotient(plan, v) - h) * 0.5, 5.0));
     c.Texte({coin.x + dx, coin.y - dy}, r);
 }
@@ -336,12 +342,11 @@ void DessinerCadre(const Plan& plan, const TPiece& p, const std::string& referen
 void DessinerPanneau(const Plan& plan, const Panneau_p& panneau) {
     Canvas& c = plan.Surface;
     const int32_t h = c.HauteurTexte();
-    const int32_t cw = c.LargeurMoyenne();
     c.CouleurCrayon(Noir);
     DessinerCadre(plan, panneau);
     c.CouleurCrayon(Bleu);
     for (const MONRect& chute : panneau.Chutes)
-        DessinerChute(plan, chute, h, cw);
+        DessinerChute(plan, chute, h);
     for (const TPiece& piece : panneau.Pieces)
         DessinerPiece(plan, piece);
 }

@@ -1,6 +1,7 @@
 // A canvas and a printer that record every drawing call as a line of text, with
-// fixed font metrics (height 4 x size, average width 2 x size), so that tests
-// can check the exact coordinates of a drawing.
+// fixed font metrics (height 4 x size, average width 2 x size; a text is 2 x size
+// wide a character, 3 x size for a capital A-Z), so that tests can check the exact
+// coordinates of a drawing and tell the average width from the measured one.
 #pragma once
 
 #include "view/Canvas.h"
@@ -37,6 +38,13 @@ public:
     void Texte(Point p, const std::string& t) override { Noter("texte " + EnTexte(p) + " " + t); }
     int32_t HauteurTexte() override { return 4 * Taille; }
     int32_t LargeurMoyenne() override { return 2 * Taille; }
+    int32_t LargeurTexte(const std::string& t) override {
+        int32_t largeur = 0;
+        for (unsigned char o : t)
+            if ((o & 0xC0) != 0x80) // the first byte of each UTF-8 character
+                largeur += (o >= 'A' && o <= 'Z' ? 3 : 2) * Taille;
+        return largeur;
+    }
     int32_t TaillePolice() const override { return Taille; }
     void TaillePolice(int32_t points) override {
         Taille = points;

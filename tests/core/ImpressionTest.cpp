@@ -19,7 +19,7 @@ Debit DebitDePieces(int32_t n) {
         p.Numero = i;
         ReinitialiserPiece(p);
         d.PiecesSaisies.push_back(p);
-        d.References.push_back("R" + std::to_string(i));
+        d.References.push_back(std::to_string(i)); // a reference holds 3 characters
         d.Designations.push_back("Pièce " + std::to_string(i));
     }
     return d;
@@ -50,8 +50,9 @@ TEST(Impression, PanneauxUnParPagePaysage) {
     EXPECT_EQ(c.Compter("page"), 0);
     EXPECT_EQ(c.Appels.front(), "paysage");
     EXPECT_EQ(c.Appels.back(), "fin");
-    // Landscape A = 2100, B = 2970, h = 20, cw = 10: allowance (80 + 290) / 2 = 185.
-    const auto echelle = c.Filtrer("texte 2830,-25 Echelle : 1/");
+    // Landscape A = 2100, B = 2970, h = 20: allowance (80 + 290) / 2 = 185. The scale
+    // text ends on the right edge by its measured width, 145 ("E" 15, 13 characters of 10).
+    const auto echelle = c.Filtrer("texte 2825,-25 Echelle : 1/");
     ASSERT_EQ(echelle.size(), 1u);
     // The sheet's bottom-left corner 10 mm from the left and bottom edges (its outline
     // comes first).
@@ -63,7 +64,7 @@ TEST(Impression, PanneauxUnParPagePaysage) {
     ImprimanteEnregistreuse trois;
     ASSERT_TRUE(ImprimerPanneaux(trois, d, aucuneEssence, r));
     EXPECT_EQ(trois.Pages(), 3);
-    EXPECT_EQ(trois.Canevas_.Filtrer("texte 2830,-25 Echelle").size(), 3u);
+    EXPECT_EQ(trois.Canevas_.Filtrer("texte 2825,-25 Echelle").size(), 3u);
 
     ImprimanteEnregistreuse rien;
     ASSERT_TRUE(ImprimerPanneaux(rien, Debit{}, aucuneEssence, r));
@@ -116,7 +117,7 @@ TEST(Impression, PiecesDeuxParPagePortrait) {
                       [](const std::string& t) { return t.find(",-25 Echelle : 1/") != t.npos; }),
                   5);
         const auto references = c.Filtrer("texte 100,");
-        const std::string attendue = commande == Commande::Menu ? "Ref : e" : "Ref : R4";
+        const std::string attendue = commande == Commande::Menu ? "Ref : e" : "Ref : 4";
         EXPECT_EQ(references.back().substr(references.back().size() - attendue.size()), attendue);
     }
 }
@@ -145,7 +146,7 @@ TEST(Impression, FicheAvecSaProprePagination) {
         EXPECT_EQ(c.Compter(menu ? "texte 81,1 Designation" : "texte 81,1 Désignation"), 3);
         const std::vector<std::string> premieres =
             menu ? std::vector<std::string>{"texte 2,45 a", "texte 2,45 ay", "texte 2,45 cw"}
-                 : std::vector<std::string>{"texte 2,45 R0", "texte 2,45 R50", "texte 2,45 R100"};
+                 : std::vector<std::string>{"texte 2,45 0", "texte 2,45 50", "texte 2,45 100"};
         EXPECT_EQ(c.Filtrer("texte 2,45 "), premieres);
     }
     EXPECT_TRUE(d.Pages.empty()); // the job's own pagination is not touched

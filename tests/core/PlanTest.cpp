@@ -266,3 +266,37 @@ TEST(Plan, UnePieceSansReferenceLisibleEstSautee) {
     EXPECT_EQ(b.c.Compter("crayon 0,255,0"), 1);
     EXPECT_EQ(b.c.Compter("texte 5,-5 b"), 1);
 }
+
+// Labels are fitted with the width they take, not their number of characters: the
+// recording canvas makes a capital 1.5 times the average width (size 5: 15, size 3: 9).
+TEST(Plan, EtiquettesAjusteesALaLargeurMesuree) {
+    struct Cas {
+        MONRect horsTout;
+        std::vector<std::string> textes;
+        bool petitePolice;
+    };
+    const Cas cas[] = {
+        // "CP 64x50" is 54 wide, 48 by its average: the piece has 64 > 48 + 10 but not
+        // 54 + 10, so only the reference is drawn.
+        {R(0, 50, 64, 0), {"texte 5,45 CP"}, true},
+        // Inset by half of what the measured reference leaves: (20 - 18) / 2.
+        {R(0, 15, 20, 0), {"texte 1,14 CP"}, true},
+        // Dimension lines fit in the caller's font, but "100" would start at 35, on the
+        // reference (5 to 35): the small font leaves a character (6) between them.
+        {R(0, 300, 100, 0), {"texte 5,295 CP", "texte 41,290 100", "texte 42,156 300"}, true},
+        // Wide enough for both in the caller's font: "120" at 45, a character (10) after
+        // the reference.
+        {R(0, 300, 120, 0), {"texte 5,295 CP", "texte 45,290 120", "texte 50,160 300"}, false},
+        {R(0, 300, 119, 0), {"texte 5,295 CP", "texte 50,290 119", "texte 61,156 300"}, true},
+    };
+    for (const Cas& k : cas) {
+        Banc b;
+        b.references = {"CP"};
+        b.reglages.ModeAffichage = ModeCotes::HorsToutSeules;
+        const MONRect& o = k.horsTout;
+        ASSERT_TRUE(DessinerPiece(b.PlanA(1.0f, {0, 0}),
+                                  Placee(o, R(o.Left + 1, o.Top - 1, o.Right - 1, o.Bottom + 1))));
+        EXPECT_EQ(b.c.Filtrer("texte"), k.textes) << o.Right << "x" << o.Top;
+        EXPECT_EQ(b.c.Compter("police 3"), k.petitePolice ? 1 : 0) << o.Right << "x" << o.Top;
+    }
+}

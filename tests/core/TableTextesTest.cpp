@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 using namespace tavelune;
@@ -67,4 +68,28 @@ TEST(Legendes, FitGardeOuCoupeAuxCaracteres) {
     for (const auto& c : cas)
         EXPECT_EQ(Fit(c.texte, c.largeur, c.largeurCaractere), c.attendu)
             << c.texte << " " << c.largeur << " " << c.largeurCaractere;
+}
+
+TEST(Legendes, FitSelonLaLargeurMesuree) {
+    // W is 3 wide, every other character 1 (bytes here: the texts are ASCII).
+    const MesureTexte mesure = [](std::string_view t) {
+        return static_cast<int64_t>(t.size() + 2 * std::count(t.begin(), t.end(), 'W'));
+    };
+    struct Cas {
+        std::string_view texte;
+        int32_t largeur;
+        std::string_view attendu;
+    };
+    const Cas cas[] = {
+        {"abcdef", 7, "abcdef"},  // 6 < 7
+        {"abcdef", 6, "abc..."},  // not below 6: the longest start that fits with "..."
+        {"WWabc", 10, "WWabc"},   // 9 wide
+        {"WWabc", 9, "WW..."},    // the average (5 characters) would keep it whole
+        {"abWWWW", 10, "abW..."}, // 8 for "abW...", 11 for "abWW..."
+        {"WWWW", 5, "..."},       // not one character fits
+        {"WWWW", 2, "..."},       // "..." alone even when it does not fit: the caller decides
+        {"", 1, ""},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(Fit(c.texte, c.largeur, mesure), c.attendu) << c.texte << " " << c.largeur;
 }

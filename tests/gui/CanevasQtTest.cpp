@@ -1,5 +1,6 @@
 #include "platform/CanevasQt.h"
 #include "platform/ImprimanteQt.h"
+#include "view/Fiche.h"
 #include "view/Impression.h"
 
 #include "../core/FabriqueDebit.h"
@@ -119,6 +120,65 @@ TEST(CanevasQt, RepereEnDixiemesEtTexteDroit) {
     EXPECT_EQ(lignes.bottom(), 200);
     EXPECT_EQ(qGray(image.pixel(150, 200)), 255); // clipped away
     EXPECT_LT(qGray(image.pixel(50, 200)), 128);
+}
+
+TEST(CanevasQt, LargeurTexteMesureCeQuiEstDessine) {
+    QImage image = ImageA254Dpi(600, 200);
+    int32_t largeur = 0;
+    {
+        QPainter painter(&image);
+        CanevasQt c(painter);
+        c.ModeDixiemes();
+        c.TaillePolice(20);
+        largeur = c.LargeurTexte("304x170");
+        EXPECT_GT(c.LargeurTexte("WWW"), c.LargeurTexte("iii"));
+        EXPECT_EQ(c.LargeurTexte(""), 0);
+        c.Texte({100, -50}, "304x170");
+    }
+    // One unit is one pixel here: the ink lies within the measured width, and fills most of it.
+    const QRect encre = Encre(image);
+    EXPECT_GE(encre.left(), 100);
+    EXPECT_LE(encre.right(), 100 + largeur);
+    EXPECT_GT(encre.width(), largeur * 8 / 10);
+}
+
+// A page of the list drawn by Qt: long texts stop before the next column line, and
+// no text breaks a line of the grid.
+TEST(CanevasQt, FicheAuxColonnesEtAuxLignesEntieres) {
+    Debit d;
+    d.References = {"WWWWWWWW"};
+    d.Designations = {"Fenêtre de cuisine avec imposte vitrée"};
+    TPiece p;
+    p.Longueur = 1234567;
+    p.Nb = 1234567;
+    d.PiecesSaisies = {p, p};
+    const ReglagesDessin reglages;
+    QImage image = ImageA254Dpi(700, 200);
+    MiseEnPageFiche mise;
+    {
+        QPainter painter(&image);
+        CanevasQt c(painter);
+        c.ModePixels();
+        c.TaillePolice(5);
+        mise.Largeur = image.width() - 1;
+        mise.Hauteur = image.height() - 1;
+        mise.h = c.HauteurTexte();
+        mise.cw = c.LargeurMoyenne();
+        mise.EnteteDesignation = reglages.Mots.Designation;
+        DessinerPageFiche(c, mise, {0, 1}, d, {}, reglages);
+    }
+    const auto encre = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    const int32_t o = 4 * mise.cw;
+    for (int32_t k = 0; k <= 6; ++k) {
+        const int x = o + (k * (mise.Largeur - o)) / 6;
+        for (int y = 0; y < mise.Hauteur; ++y) {
+            ASSERT_TRUE(encre(x, y)) << "column line " << k << " broken at y = " << y;
+            // Rows of the grid start at x = 0; elsewhere nothing touches the line.
+            const bool ligneDeLaGrille = encre(0, y);
+            ASSERT_TRUE(ligneDeLaGrille || !encre(x - 1, y))
+                << "text on column line " << k << " at y = " << y;
+        }
+    }
 }
 
 TEST(CanevasQt, PanneauxEnPdfEtEnPng) {
