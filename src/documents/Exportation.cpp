@@ -192,8 +192,10 @@ public:
             Noter(c, worksheet_set_column(feuille_, c, c, Largeur(largeurs_[c]), nullptr), 0);
         worksheet_freeze_panes(feuille_, 1, 0);
         // Printed from a spreadsheet: all seven columns across the page, the
-        // header on every page.
+        // header on every page, and the grid, without which a count right-aligned
+        // runs into the glass type beside it.
         worksheet_fit_to_pages(feuille_, 1, 0);
+        worksheet_gridlines(feuille_, LXW_SHOW_ALL_GRIDLINES);
         Noter(0, worksheet_repeat_rows(feuille_, 0, 0), 0);
         return erreur_;
     }
