@@ -246,8 +246,10 @@ std::string Xlsx(const std::filesystem::path& fichier, const std::vector<Ligne>&
     lxw_workbook* classeur = workbook_new(fichier.c_str());
     if (!classeur)
         return "création impossible";
-    // A name the spreadsheets refuse leaves the sheet its default name.
+    // A name the spreadsheets refuse, or none (a string table without the
+    // text), leaves the sheet its default name.
     const bool nomValide =
+        !entetes.Feuille.empty() &&
         workbook_validate_sheet_name(classeur, entetes.Feuille.c_str()) == LXW_NO_ERROR;
     lxw_worksheet* feuille =
         workbook_add_worksheet(classeur, nomValide ? entetes.Feuille.c_str() : nullptr);

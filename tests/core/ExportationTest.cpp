@@ -205,3 +205,20 @@ TEST(Exportation, LeClasseurPorteLesCellulesDuTexte) {
         EXPECT_EQ(classeur.cellules.size(), remplies);
     }
 }
+
+// The sheet's name comes from the string table; one a spreadsheet would refuse
+// (none, too long, a reserved character) leaves the default name.
+TEST(Exportation, UnNomDeFeuilleRefuseLaisseLeNomParDefaut) {
+    const test::DossierTemporaire dossier;
+    const fs::path fichier = dossier.chemin() / "liste.xlsx";
+    for (const std::string& nom :
+         {std::string(), std::string("Débit:cuisine"), std::string(32, 'x')}) {
+        EntetesExport entetes = Entetes;
+        entetes.Feuille = nom;
+        ASSERT_EQ(
+            ExporterDans(fichier, FormatExport::Xlsx, Job(DebitSimple, {}), {}, 1.0f, entetes, ','),
+            "")
+            << nom;
+        EXPECT_EQ(test::LireClasseur(fichier).nomFeuille, "Sheet1") << nom;
+    }
+}
