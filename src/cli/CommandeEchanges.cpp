@@ -2,7 +2,6 @@
 #include "cli/Commandes.h"
 #include "cli/Contexte.h"
 #include "documents/Exportation.h"
-#include "documents/Fichiers.h"
 #include "documents/Importation.h"
 #include "strings/Nombres.h"
 #include "strings/TextesFixes.h"
@@ -133,10 +132,10 @@ int CommandeExport(const Arguments& arguments, std::ostream& sortie, std::ostrea
     Debit debit;
     if (!LireDebitCli(arguments[0], debit, reglages.Essences, erreurs))
         return SortieErreur;
-    const std::string octets =
-        Exporter(*format, debit, reglages.Essences, reglages.UniteJob.Facteur,
-                 EntetesDepuisTable(contexte.Libelles()), contexte.Separateur());
-    if (const std::string raison = EcrireFichier(cible, octets); !raison.empty()) {
+    if (const std::string raison =
+            ExporterDans(cible, *format, debit, reglages.Essences, reglages.UniteJob.Facteur,
+                         EntetesDepuisTable(contexte.Libelles()), contexte.Separateur());
+        !raison.empty()) {
         Plainte(erreurs, cible, "Exportation impossible", raison);
         return SortieErreur;
     }

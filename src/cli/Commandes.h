@@ -30,8 +30,8 @@ inline constexpr std::string_view UsageImport =
     "[--mode standard|qualite] [--budget SECONDS]";
 int CommandeImport(const Arguments& arguments, std::ostream& sortie, std::ostream& erreurs);
 
-// Writes the job's piece list as text (txt, csv) or SYLK (slk).
-inline constexpr std::string_view UsageExport = "export JOB.deb OUT.txt|OUT.csv|OUT.slk";
+// Writes the job's piece list as text (txt, csv), SYLK (slk) or a workbook (xlsx).
+inline constexpr std::string_view UsageExport = "export JOB.deb OUT.txt|OUT.csv|OUT.slk|OUT.xlsx";
 int CommandeExport(const Arguments& arguments, std::ostream& sortie, std::ostream& erreurs);
 
 // Writes what printing a view prints: one PDF page per printed page, or one PNG

@@ -37,7 +37,7 @@ fs::path CheminTemporaire(const fs::path& chemin) {
 
 } // namespace
 
-std::string EcrireFichier(const fs::path& lien, std::string_view octets) {
+std::string EcrireFichierPar(const fs::path& lien, const EcrivainFichier& ecrire) {
     std::error_code ec;
     // Through a link, the file it names is replaced and the link kept.
     const bool estUnLien = fs::is_symlink(fs::symlink_status(lien, ec));
@@ -50,16 +50,9 @@ std::string EcrireFichier(const fs::path& lien, std::string_view octets) {
     if (fs::exists(chemin, ec) && !fs::is_regular_file(chemin, ec))
         return "la cible n'est pas un fichier ordinaire";
     const fs::path temporaire = CheminTemporaire(chemin);
-    {
-        std::ofstream flux(temporaire, std::ios::binary | std::ios::trunc);
-        if (!flux)
-            return "création impossible";
-        flux.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-        flux.close();
-        if (!flux) {
-            fs::remove(temporaire, ec);
-            return "écriture interrompue";
-        }
+    if (const std::string raison = ecrire(temporaire); !raison.empty()) {
+        fs::remove(temporaire, ec);
+        return raison;
     }
     fs::rename(temporaire, chemin, ec);
     if (ec) {
@@ -67,6 +60,17 @@ std::string EcrireFichier(const fs::path& lien, std::string_view octets) {
         return "remplacement impossible";
     }
     return {};
+}
+
+std::string EcrireFichier(const fs::path& chemin, std::string_view octets) {
+    return EcrireFichierPar(chemin, [octets](const fs::path& temporaire) -> std::string {
+        std::ofstream flux(temporaire, std::ios::binary | std::ios::trunc);
+        if (!flux)
+            return "création impossible";
+        flux.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+        flux.close();
+        return flux ? "" : "écriture interrompue";
+    });
 }
 
 } // namespace tavelune

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,5 +22,13 @@ ResultatLecture LireFichier(const std::filesystem::path& chemin, std::uintmax_t 
 
 // Returns an empty text on success, else the reason of the failure.
 std::string EcrireFichier(const std::filesystem::path& chemin, std::string_view octets);
+
+// Fills the file it is given whole; an empty text on success, else the reason.
+using EcrivainFichier = std::function<std::string(const std::filesystem::path&)>;
+
+// As EcrireFichier, for a writer that needs a path of its own rather than bytes
+// (a library that writes the file itself): 'ecrire' fills the temporary file,
+// which is removed when it fails.
+std::string EcrireFichierPar(const std::filesystem::path& chemin, const EcrivainFichier& ecrire);
 
 } // namespace tavelune

@@ -14,7 +14,6 @@
 #include "dialogs/TSelPanneaux.h"
 #include "dialogs/TSelPieces.h"
 #include "documents/Exportation.h"
-#include "documents/Fichiers.h"
 #include "documents/Importation.h"
 #include "platform/Conversions.h"
 #include "platform/Fenetres.h"
@@ -215,11 +214,10 @@ void TFDebit::ExporterClick() {
         return avis(std::string(fixes::ExtensionNonValideDebut) + NomDeFichier(*chemin) +
                         std::string(fixes::ExtensionNonValideFin),
                     IconeMessage::Exclamation);
-    // Qualified: the menu entry of the window bears the same name.
-    const std::string octets =
-        tavelune::Exporter(*format, debit, reglages.Essences, reglages.UniteJob.Facteur,
-                           EntetesDepuisTable(textes), plateforme.Separateur);
-    if (const std::string raison = EcrireFichier(*chemin, octets); !raison.empty())
+    if (const std::string raison =
+            ExporterDans(*chemin, *format, debit, reglages.Essences, reglages.UniteJob.Facteur,
+                         EntetesDepuisTable(textes), plateforme.Separateur);
+        !raison.empty())
         return avis(std::string(ErreurExportation) + "\n" + raison, IconeMessage::Exclamation);
     avis(std::string(fixes::ExportationTerminee), IconeMessage::Information);
 }

@@ -37,14 +37,19 @@ double ArrondiLoinDeZero(double y) {
 
 } // namespace
 
-std::string TexteCote(double x, char separateur, int decimales) {
+double CoteArrondie(double x, int decimales) {
     if (!std::isfinite(x))
-        return "0";
+        return 0;
     const double echelle = std::pow(10.0, decimales);
     const double unites = ArrondiLoinDeZero(x * echelle);
-    if (unites == 0)
+    // No negative zero: a length rounded away shows "0", never "-0".
+    return unites == 0 ? 0.0 : unites / echelle;
+}
+
+std::string TexteCote(double x, char separateur, int decimales) {
+    const double arrondi = CoteArrondie(x, decimales);
+    if (arrondi == 0)
         return "0";
-    const double arrondi = unites / echelle;
     char tampon[64];
     const auto r =
         std::to_chars(tampon, tampon + sizeof tampon, arrondi, std::chars_format::general, 15);

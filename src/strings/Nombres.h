@@ -15,6 +15,10 @@ namespace tavelune {
 // 'separateur' as the decimal separator.
 std::string TexteCote(double x, char separateur, int decimales = 2);
 
+// The value TexteCote shows: rounded to 'decimales' digits, halves away from
+// zero; 0 for a value that is not finite.
+double CoteArrondie(double x, int decimales);
+
 // Digits a length keeps in a unit of 'facteur' millimetres: three in metres,
 // so that every millimetre shows (1605 mm reads 1,605), two in the other units.
 int DecimalesLongueur(double facteur);

@@ -218,6 +218,7 @@ constexpr std::array Table = std::to_array<EntreeTexte>({
     {IdTexte::TropDeReferences,
      "Plus de %1 pièces sans référence propre : elles ne peuvent pas toutes en recevoir une."},
     {IdTexte::SansDecoupe, " sans découpe : "},
+    {IdTexte::FeuilleExportation, "Débit"},
 });
 
 constexpr bool TableTriee() {

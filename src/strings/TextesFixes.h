@@ -42,7 +42,8 @@ inline constexpr std::string_view ReglagesNonEnregistres =
 // Export.
 inline constexpr std::string_view TitreDialogueExportation = "Exportation du débit";
 inline constexpr std::string_view FiltreExportation =
-    "Fichiers texte (*.txt) |*.txt|Fichiers csv (*.csv)|*.csv|Fichiers silk (*.slk)|*.slk";
+    "Fichiers texte (*.txt) |*.txt|Fichiers csv (*.csv)|*.csv|Fichiers silk (*.slk)|*.slk|"
+    "Classeurs xlsx (*.xlsx)|*.xlsx";
 inline constexpr std::string_view ExportationAnnulee = "Exportation annulée !";
 inline constexpr std::string_view ExtensionNonValideDebut = "L'extension du fichier ";
 inline constexpr std::string_view ExtensionNonValideFin = " n'est pas valide !";

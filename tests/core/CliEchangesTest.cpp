@@ -1,3 +1,4 @@
+#include "ClasseurLu.h"
 #include "DossierTemporaire.h"
 #include "ExecutionCli.h"
 #include "documents/FichierDebit.h"
@@ -44,6 +45,15 @@ TEST(CliEchanges, ImportPuisExportRetrouveLaListe) {
               "Référence;Désignation;Nombre;Longueur;Largeur;Epaisseur;Vitrage\n"
               "a;Fenêtre;2;500;300;0;Non spécifié\n"
               "b;Porte;1;2000;800;0;Non spécifié\n");
+
+    // The extension chooses the workbook.
+    const auto classeur = ExecuterCli("export job.deb retour.xlsx", d.chemin());
+    ASSERT_EQ(classeur.statut, 0) << classeur.erreurs;
+    EXPECT_EQ(classeur.sortie, "Exportation terminée !\n");
+    const auto cellules = test::LireClasseur(d.chemin() / "retour.xlsx").cellules;
+    EXPECT_EQ(cellules.at("A1").texte, "Référence");
+    EXPECT_EQ(cellules.at("B2").texte, "Fenêtre");
+    EXPECT_EQ(cellules.at("D3").nombre, 2000.0);
 }
 
 // What the import changes or cannot place goes to stderr, one line each; the job is written.

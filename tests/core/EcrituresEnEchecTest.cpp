@@ -55,6 +55,11 @@ std::vector<Ecrivain> Ecrivains() {
                  Exporter(FormatExport::Texte, Job(), {}, 1.0f, EntetesDepuisTable(Textes(0)), ',');
              return EcrireFichier(d / "liste.csv", octets);
          }},
+        {"liste.xlsx",
+         [](const fs::path& d) {
+             return ExporterDans(d / "liste.xlsx", FormatExport::Xlsx, Job(), {}, 1.0f,
+                                 EntetesDepuisTable(Textes(0)), ',');
+         }},
     };
     for (const char* fichier : {"Unite.dat", "Langue.dat", "Options.dat", "FVitrages.dat",
                                 "FDimPanneaux.dat", "FDimPieces.dat", "Optimisation.dat"})
@@ -150,9 +155,10 @@ TEST(EcrituresEnEchec, LaCommandeSortEn2EtLaisseLaCible) {
     d.Ecrire("liste.csv", "a;b;1;300;200;4;Float\n");
     fs::create_directory(d.chemin() / "dossier.csv");
     fs::create_directory(d.chemin() / "dossier.deb");
-    for (const char* arguments : {"export job.deb dossier.csv", "export job.deb absent/liste.csv",
-                                  "import liste.csv --no-header -o dossier.deb",
-                                  "import liste.csv --no-header -o absent/job.deb"}) {
+    for (const char* arguments :
+         {"export job.deb dossier.csv", "export job.deb absent/liste.csv",
+          "export job.deb absent/liste.xlsx", "import liste.csv --no-header -o dossier.deb",
+          "import liste.csv --no-header -o absent/job.deb"}) {
         const auto e = test::ExecuterCli(arguments, d.chemin());
         EXPECT_EQ(e.statut, 2) << arguments;
         EXPECT_NE(e.erreurs.find("impossible"), std::string::npos) << arguments << e.erreurs;

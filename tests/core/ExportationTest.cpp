@@ -1,14 +1,20 @@
 #include "documents/Exportation.h"
+#include "ClasseurLu.h"
+#include "DossierTemporaire.h"
+#include "strings/Texte.h"
 
+#include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <gtest/gtest.h>
 
 using namespace tavelune;
+namespace fs = std::filesystem;
 
 namespace {
 
-const EntetesExport Entetes = {"Référence", "Désignation", "Nombre",  "Longueur",
-                               "Largeur",   "Epaisseur",   "Vitrage", "Non spécifié"};
+const EntetesExport Entetes = {"Référence", "Désignation", "Nombre",       "Longueur", "Largeur",
+                               "Epaisseur", "Vitrage",     "Non spécifié", "Débit"};
 
 std::string Fixture(const std::string& nom) {
     std::ifstream flux(std::string(TAVELUNE_SOURCE_DIR) + "/tests/core/fixtures/" + nom,
@@ -48,6 +54,31 @@ Debit Job(int32_t type, const std::vector<Saisie>& saisies) {
 }
 
 const std::vector<std::string> Essences = {"Float", "Armé"};
+
+// The text layout's fields, line by line.
+std::vector<std::vector<std::string>> Champs(const std::string& texte) {
+    std::vector<std::vector<std::string>> lignes;
+    std::size_t debut = 0;
+    for (std::size_t fin; (fin = texte.find('\n', debut)) != std::string::npos; debut = fin + 1) {
+        lignes.emplace_back();
+        const std::string ligne = texte.substr(debut, fin - debut);
+        for (std::size_t d = 0, f;; d = f + 1) {
+            f = ligne.find(';', d);
+            lignes.back().push_back(ligne.substr(d, f - d));
+            if (f == std::string::npos)
+                break;
+        }
+    }
+    return lignes;
+}
+
+// The shortest digits that give the number back: what the cell holds, not
+// what a display picture would make of it.
+std::string Chiffres(double v) {
+    char tampon[32];
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, v);
+    return {tampon, r.ptr};
+}
 
 } // namespace
 
@@ -118,6 +149,7 @@ TEST(Exportation, RegleDesExtensions) {
     const Cas cas[] = {{"fiche.txt", FormatExport::Texte},
                        {"FICHE.CSV", FormatExport::Texte},
                        {"/tmp/a.b/fiche.Slk", FormatExport::Sylk},
+                       {"fiche.XLSX", FormatExport::Xlsx},
                        {"fiche.xls", std::nullopt},
                        {"fiche", std::nullopt},
                        {"txt", FormatExport::Texte},
@@ -125,4 +157,68 @@ TEST(Exportation, RegleDesExtensions) {
                        {"fiche.", std::nullopt}};
     for (const auto& c : cas)
         EXPECT_EQ(FormatSelonExtension(c.chemin), c.format) << c.chemin;
+}
+
+// A spreadsheet opening the workbook reads the text layout's cells: counts and
+// lengths as numbers rounded as the text shows them (a sum adds what is read),
+// the rest as text (a leading zero kept, accents and markup characters
+// intact), the header alone in bold, each column as wide as its longest text.
+TEST(Exportation, LeClasseurPorteLesCellulesDuTexte) {
+    const Debit d =
+        Job(DebitComplexe, {{0, "007", "Œil-de-bœuf & <imposte> \"haute\"", 2, 2505, 1250, 6, 1},
+                            {701, "", "", 4, 999, 333, 10, -1},
+                            {1, "é", "Châssis côté cour", 1, 1605, 1000, 4, 0}});
+    const test::DossierTemporaire dossier;
+    const fs::path fichier = dossier.chemin() / "liste.xlsx";
+    for (const float facteur : {1.0f, 10.0f, 1000.0f, FacteurPouce()}) {
+        SCOPED_TRACE(facteur);
+        ASSERT_EQ(ExporterDans(fichier, FormatExport::Xlsx, d, Essences, facteur, Entetes, '.'),
+                  "");
+        const test::ClasseurLu classeur = test::LireClasseur(fichier);
+        EXPECT_EQ(classeur.nomFeuille, "Débit");
+        const auto lignes =
+            Champs(Exporter(FormatExport::Texte, d, Essences, facteur, Entetes, '.'));
+        ASSERT_EQ(lignes.size(), 4u);
+        std::size_t remplies = 0;
+        for (std::size_t c = 0; c < 7; ++c) {
+            std::size_t largeur = 0;
+            for (std::size_t r = 0; r < lignes.size(); ++r) {
+                const std::string& champ = lignes[r].at(c);
+                const std::string nom = static_cast<char>('A' + c) + std::to_string(r + 1);
+                SCOPED_TRACE(nom);
+                const auto cellule = classeur.cellules.find(nom);
+                largeur = std::max(largeur, NombreCaracteres(champ));
+                if (champ.empty()) {
+                    EXPECT_EQ(cellule, classeur.cellules.end());
+                    continue;
+                }
+                ++remplies;
+                ASSERT_NE(cellule, classeur.cellules.end());
+                const test::CelluleLue& lue = cellule->second;
+                const bool nombre = r > 0 && c >= 2 && c <= 5;
+                ASSERT_EQ(lue.nombre.has_value(), nombre);
+                EXPECT_EQ(nombre ? Chiffres(*lue.nombre) : lue.texte, champ);
+                EXPECT_EQ(lue.gras, r == 0);
+            }
+            EXPECT_GE(classeur.largeurs.at(static_cast<int>(c) + 1), largeur) << c;
+        }
+        EXPECT_EQ(classeur.cellules.size(), remplies);
+    }
+}
+
+// The sheet's name comes from the string table; one a spreadsheet would refuse
+// (none, too long, a reserved character) leaves the default name.
+TEST(Exportation, UnNomDeFeuilleRefuseLaisseLeNomParDefaut) {
+    const test::DossierTemporaire dossier;
+    const fs::path fichier = dossier.chemin() / "liste.xlsx";
+    for (const std::string& nom :
+         {std::string(), std::string("Débit:cuisine"), std::string(32, 'x')}) {
+        EntetesExport entetes = Entetes;
+        entetes.Feuille = nom;
+        ASSERT_EQ(
+            ExporterDans(fichier, FormatExport::Xlsx, Job(DebitSimple, {}), {}, 1.0f, entetes, ','),
+            "")
+            << nom;
+        EXPECT_EQ(test::LireClasseur(fichier).nomFeuille, "Sheet1") << nom;
+    }
 }

@@ -352,8 +352,9 @@ TEST(Importation, RelitLExportTexteEtLExemple) {
         job.Designations.push_back("Vitrage n°" + std::to_string(i + 1));
         job.References.push_back(LettresPiece(i));
     }
-    const EntetesExport entetes = {"Référence", "Désignation", "Nombre",  "Longueur",
-                                   "Largeur",   "Epaisseur",   "Vitrage", "Non spécifié"};
+    const EntetesExport entetes = {"Référence", "Désignation",  "Nombre",
+                                   "Longueur",  "Largeur",      "Epaisseur",
+                                   "Vitrage",   "Non spécifié", "Débit"};
     const std::pair<float, int32_t> unites[] = {
         {1.0f, 0}, {10.0f, 0}, {1000.0f, 10}, {FacteurPouce(), 1}}; // factor, mm of tolerance
     for (const auto& [facteur, tolerance] : unites) {

@@ -69,9 +69,16 @@ TEST_F(EchangesTest, ExportationSelonLExtension) {
     }
     const DemandeFichier demande{"Exportation du débit",
                                  "Fichiers texte (*.txt) |*.txt|Fichiers csv (*.csv)|*.csv|"
-                                 "Fichiers silk (*.slk)|*.slk",
+                                 "Fichiers silk (*.slk)|*.slk|Classeurs xlsx (*.xlsx)|*.xlsx",
                                  "", "", true};
     EXPECT_EQ(faux.Fichiers.Demandes().back().Demande, demande);
+
+    // A workbook (its cells are the core's tests'): a zip archive, announced as exported.
+    faux.Fichiers.Repondre((Dossier() / "fiche.xlsx").string());
+    faux.Messages.Repondre(R::Ok);
+    Action("Exporter").trigger();
+    EXPECT_EQ(faux.Messages.Affichees().back().Texte, termine);
+    EXPECT_EQ(Lire(Dossier() / "fiche.xlsx").substr(0, 4), std::string("PK\x03\x04", 4));
 
     // A file that cannot be written is reported, not announced as exported.
     faux.Fichiers.Repondre((Dossier() / "dossier.txt").string());
