@@ -132,7 +132,8 @@ int32_t CanevasQt::LargeurMoyenne() {
 int32_t CanevasQt::LargeurTexte(const std::string& texte) {
     // The font Texte draws with, measured on the same device.
     const QFontMetricsF metriques(painter_->font(), painter_->device());
-    const qreal pixels = metriques.horizontalAdvance(QString::fromStdString(texte));
+    const qreal pixels =
+        metriques.horizontalAdvance(QString::fromStdString(texte)) / agrandissement_;
     const double unites = dixiemes_ ? pixels * 254.0 / painter_->device()->logicalDpiX() : pixels;
     return static_cast<int32_t>(std::ceil(unites));
 }

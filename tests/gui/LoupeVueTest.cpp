@@ -190,7 +190,7 @@ TEST(CanevasQtAgrandi, LesCotesDUnePlaqueSerreeSeLisentAgrandies) {
     const TextesJob textes{essences, designations, references};
     const ReglagesDessin reglages;
     QImage image(800, 600, QImage::Format_RGB32); // 96 dpi: 2116 x 1587 tenths of a millimetre
-    const auto dessiner = [&](double dessin, double texte, int32_t& h, int32_t& cotes) {
+    const auto dessiner = [&](double dessin, double texte, int32_t& h, int32_t& l, int32_t& cotes) {
         image.fill(Qt::white);
         QPainter painter(&image);
         CanevasCompteur c(painter);
@@ -198,6 +198,7 @@ TEST(CanevasQtAgrandi, LesCotesDUnePlaqueSerreeSeLisentAgrandies) {
         c.ModeDixiemes();
         c.TaillePolice(5);
         h = c.HauteurTexte();
+        l = c.LargeurTexte("1500");
         const std::optional<float> s = CalculerEchelle(1587, 2116, 150, {&feuille});
         ASSERT_TRUE(s.has_value());
         DessinerPanneau(
@@ -207,13 +208,16 @@ TEST(CanevasQtAgrandi, LesCotesDUnePlaqueSerreeSeLisentAgrandies) {
         cotes = static_cast<int32_t>(std::count(c.textes.begin(), c.textes.end(), "150"));
     };
     int32_t h1 = 0;
+    int32_t l1 = 0;
     int32_t cotes1 = 0;
-    dessiner(1, 1, h1, cotes1);
+    dessiner(1, 1, h1, l1, cotes1);
     int32_t h4 = 0;
+    int32_t l4 = 0;
     int32_t cotes4 = 0;
-    dessiner(4, 2, h4, cotes4);
-    // Texts twice as large on a drawing four times larger: half as high in its units.
+    dessiner(4, 2, h4, l4, cotes4);
+    // Texts twice as large on a drawing four times larger: half as high and wide in its units.
     EXPECT_NEAR(h4, h1 / 2.0, 1.0);
+    EXPECT_NEAR(l4, l1 / 2.0, l1 / 8.0); // glyphs are hinted at each size
     EXPECT_EQ(cotes1, 0);
     EXPECT_EQ(cotes4, static_cast<int32_t>(feuille.Pieces.size()));
 }
