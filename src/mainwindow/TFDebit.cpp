@@ -15,6 +15,7 @@
 #include "dialogs/TSelPieces.h"
 #include "dialogs/TSelUnite.h"
 #include "documents/FichiersReglages.h"
+#include "mainwindow/LoupeVue.h"
 #include "platform/CanevasMesure.h"
 #include "platform/Conversions.h"
 #include "platform/Fenetres.h"
@@ -118,12 +119,17 @@ TFDebit::TFDebit(Plateforme& plateforme, std::filesystem::path dossierReglages,
     setObjectName(QStringLiteral("FDebit"));
     zone = new ZoneClient(*this);
     setCentralWidget(zone);
+    loupe = new LoupeVue(*this, *zone);
     CreerMenus();
     CreerBarreOutils();
     FormCreate(arguments);
 }
 
 TFDebit::~TFDebit() = default;
+
+const Zoom& TFDebit::Agrandissement() const {
+    return loupe->Etat();
+}
 
 // ---------------------------------------------------------------- creation
 
@@ -223,6 +229,7 @@ void TFDebit::CreerBarreOutils() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setAutoFillBackground(true);
     Panel1->setBackgroundRole(QPalette::Button);
+    Panel1->setCursor(Qt::ArrowCursor); // not the hand of an enlarged drawing
     const auto bouton = [this](const char* nom, std::string_view glyphe, std::string_view bulle) {
         auto* b = new QToolButton(Panel1);
         b->setObjectName(QString::fromLatin1(nom));
@@ -437,6 +444,7 @@ void TFDebit::ActiverCommandesDebit(bool actives) {
         return;
     }
     EdtQuantieme->clear();
+    loupe->Activer(false);
     // No view button stays down.
     groupeVues->setExclusive(false);
     SBtnPanneaux->setChecked(false);
@@ -603,7 +611,7 @@ void TFDebit::ChoisirVue(Vue vueCourante) {
     EdtQuantieme->setEnabled(plusieurs);
     vue.IndexCourant = 0;
     AfficherCompteur();
-    zone->update();
+    loupe->Activer(vueCourante == VuePanneaux || vueCourante == VuePieces);
 }
 
 void TFDebit::SBtnPanneauxClick() {
@@ -625,7 +633,7 @@ void TFDebit::BtnPremierClick() {
     vue.IndexCourant = 0;
     AfficherCompteur();
     ActiverNavigation(false, true);
-    zone->update();
+    loupe->Ajuster(); // another item is shown whole
 }
 
 void TFDebit::BtnPrecedentClick() {
@@ -641,7 +649,7 @@ void TFDebit::BtnPrecedentClick() {
         BtnSuivant->setEnabled(true);
         BtnDernier->setEnabled(true);
     }
-    zone->update();
+    loupe->Ajuster(); // another item is shown whole
 }
 
 void TFDebit::BtnSuivantClick() {
@@ -651,14 +659,14 @@ void TFDebit::BtnSuivantClick() {
     AfficherCompteur();
     const bool dernier = vue.IndexCourant == NombreElements() - 1;
     ActiverNavigation(true, !dernier);
-    zone->update();
+    loupe->Ajuster(); // another item is shown whole
 }
 
 void TFDebit::BtnDernierClick() {
     vue.IndexCourant = NombreElements() - 1;
     AfficherCompteur();
     ActiverNavigation(true, false);
-    zone->update();
+    loupe->Ajuster(); // another item is shown whole
 }
 
 void TFDebit::CalculerEchelles() {
@@ -697,7 +705,7 @@ void TFDebit::FormResize() {
     ouvert.Paginer(vue.LignesParPage);
     if (ouvert.Etat().DebitCharge && vue.VueCourante == VueFiche)
         SBtnFicheClick();
-    zone->update();
+    loupe->Zone({0, HauteurBarre, zone->width(), zone->height() - HauteurBarre});
 }
 
 void TFDebit::FormPaint() {
@@ -705,7 +713,9 @@ void TFDebit::FormPaint() {
         return;
     QPainter painter(zone);
     painter.setFont(zone->font());
-    CanevasQt c(painter);
+    const Zoom& zoom = loupe->Etat();
+    CanevasQt c(painter, {zoom.Translation().x, zoom.Translation().y});
+    c.Agrandir(zoom.Facteur(), zoom.FacteurTexte());
     c.CouleurCrayon(Noir);
     const ReglagesDessin r = ouvert.Dessin();
     const TextesJob textesJob{reglages.Essences, debit.Designations, debit.References};

@@ -12,6 +12,7 @@
 #include "view/Canvas.h"
 #include "view/Impression.h"
 #include "view/Vue.h"
+#include "view/Zoom.h"
 
 #include <QMainWindow>
 
@@ -37,6 +38,7 @@ class TFAffichage;
 class TFApropos;
 class TFCaractPanneaux;
 class DialogueSaisie;
+class LoupeVue;
 class TFImportation;
 class TFOptions;
 class TGestDimensions;
@@ -76,6 +78,7 @@ public:
     const EtatDebit& Etat() const { return ouvert.Etat(); }
     EtatDebit& Etat() { return ouvert.Etat(); }
     const EtatVue& Vues() const { return vue; }
+    const Zoom& Agrandissement() const;
 
     // Commands, named after their menu entries and buttons.
     void NouveauClick();
@@ -180,6 +183,7 @@ private:
     bool ferme = false;
 
     ZoneClient* zone = nullptr;
+    LoupeVue* loupe = nullptr;
     QWidget* Panel1 = nullptr;
     QToolButton* BtnNouveau = nullptr;
     QToolButton* BtnOuvrir = nullptr;

@@ -38,6 +38,12 @@ void CanevasQt::Attacher(QPainter& painter) {
     Appliquer();
 }
 
+void CanevasQt::Agrandir(double dessin, double texte) {
+    agrandissement_ = dessin;
+    agrandissementTexte_ = texte;
+    Appliquer();
+}
+
 void CanevasQt::Appliquer() {
     painter_->setWorldTransform(Transformation());
     painter_->setPen(QPen(crayon_, 0)); // cosmetic: one device pixel, whatever the mapping
@@ -49,15 +55,16 @@ void CanevasQt::Appliquer() {
 
 QTransform CanevasQt::Transformation() const {
     const QTransform decalage = QTransform::fromTranslate(origine_.x(), origine_.y());
+    const qreal z = agrandissement_;
     if (!dixiemes_)
-        return decalage;
-    const qreal s = painter_->device()->logicalDpiX() / 254.0;
+        return QTransform::fromScale(z, z) * decalage;
+    const qreal s = painter_->device()->logicalDpiX() / 254.0 * z;
     return QTransform::fromScale(s, -s) * decalage;
 }
 
 QFont CanevasQt::Police() const {
     QFont police(famille_);
-    police.setPointSizeF(taille_);
+    police.setPointSizeF(taille_ * agrandissementTexte_);
     police.setBold(gras_);
     return police;
 }
@@ -108,7 +115,8 @@ void CanevasQt::Texte(Point p, const std::string& texte) {
 }
 
 int32_t CanevasQt::VersUnites(double pixels, int dpi) const {
-    return static_cast<int32_t>(std::lround(dixiemes_ ? pixels * 254.0 / dpi : pixels));
+    const double enPixels = pixels / agrandissement_;
+    return static_cast<int32_t>(std::lround(dixiemes_ ? enPixels * 254.0 / dpi : enPixels));
 }
 
 int32_t CanevasQt::HauteurTexte() {
@@ -124,7 +132,8 @@ int32_t CanevasQt::LargeurMoyenne() {
 int32_t CanevasQt::LargeurTexte(const std::string& texte) {
     // The font Texte draws with, measured on the same device.
     const QFontMetricsF metriques(painter_->font(), painter_->device());
-    const qreal pixels = metriques.horizontalAdvance(QString::fromStdString(texte));
+    const qreal pixels =
+        metriques.horizontalAdvance(QString::fromStdString(texte)) / agrandissement_;
     const double unites = dixiemes_ ? pixels * 254.0 / painter_->device()->logicalDpiX() : pixels;
     return static_cast<int32_t>(std::ceil(unites));
 }

@@ -25,6 +25,10 @@ public:
     // Continues on another painter (the next page image) with the same settings.
     void Attacher(QPainter& painter);
 
+    // The window's zoom: the picture `dessin` times larger, its texts `texte` times
+    // larger; the metrics, in the frame's units, follow, so labels are fitted anew.
+    void Agrandir(double dessin, double texte);
+
     void CouleurCrayon(Couleur c) override;
     void CouleurPinceau(Couleur c) override;
     void FondTexteTransparent() override;
@@ -61,6 +65,8 @@ private:
     int32_t taille_ = 5;
     bool gras_ = false;
     QString famille_;
+    double agrandissement_ = 1;
+    double agrandissementTexte_ = 1;
 };
 
 } // namespace tavelune
