@@ -137,15 +137,28 @@ TEST_F(TFDebitTest, UnDebitRouvertGardeSesTypesDeVerre) {
     }
 }
 
+// On the command line, then from the menu: the window stays without a job.
 TEST_F(TFDebitTest, DebitIlliblesurLaLigneDeCommande) {
-    std::ofstream(Dossier() / "abime.deb", std::ios::binary) << "court";
+    const std::string abime = (Dossier() / "abime.deb").string();
+    std::ofstream(abime, std::ios::binary) << "court";
     faux.Messages.Repondre(ReponseMessage::Ok);
-    TFDebit& f = Demarrer({QString::fromStdString((Dossier() / "abime.deb").string())});
+    TFDebit& f = Demarrer({QString::fromStdString(abime)});
     EXPECT_EQ(TextesMessages(), std::vector<std::string>{"Erreur dans l'ouverture du fichier !"});
     EXPECT_EQ(faux.Messages.Affichees()[0].Icone, IconeMessage::Exclamation);
-    EXPECT_EQ(Titre(), "Tavelune");
-    EXPECT_FALSE(f.Etat().DebitCharge);
-    EXPECT_FALSE(CommandesDebitActives());
+    for (const bool menu : {false, true}) {
+        SCOPED_TRACE(menu);
+        if (menu) {
+            faux.Fichiers.Repondre(abime);
+            faux.Messages.Repondre(ReponseMessage::Ok);
+            Action("Ouvrir").trigger();
+            EXPECT_EQ(TextesMessages().size(), 2u);
+        }
+        EXPECT_EQ(Titre(), "Tavelune");
+        EXPECT_FALSE(f.Etat().DebitCharge);
+        EXPECT_FALSE(CommandesDebitActives());
+        EXPECT_EQ(Navigation(), std::vector<bool>(4, false));
+        EXPECT_TRUE(Compteur().isEmpty());
+    }
 }
 
 TEST_F(TFDebitTest, OuvrirEnregistrerEnregistrerSous) {
