@@ -437,9 +437,11 @@ void TFDebit::ActiverCommandesDebit(bool actives) {
         return;
     }
     EdtQuantieme->clear();
-    // No view button stays down.
+    // No view button stays down, whichever view was shown.
+    QAbstractButton* enfonce = groupeVues->checkedButton();
     groupeVues->setExclusive(false);
-    SBtnPanneaux->setChecked(false);
+    if (enfonce)
+        enfonce->setChecked(false);
     groupeVues->setExclusive(true);
 }
 

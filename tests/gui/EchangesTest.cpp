@@ -243,6 +243,7 @@ TEST_F(EchangesTest, AbandonsDeLImportation) {
         const std::vector<bool> navigation{c.ancienGarde, c.ancienGarde, false, false};
         EXPECT_EQ(Navigation(), navigation);
         EXPECT_EQ(Compteur(), c.ancienGarde ? QStringLiteral("3\\3") : QString());
+        EXPECT_EQ(Bouton("SBtnPieces").isChecked(), c.ancienGarde);
         f.Etat().Modifie = false;
         fenetre.reset();
     }
