@@ -174,9 +174,10 @@ void TFCaractPanneaux::Disposer(int elargissement) {
 // The picture is as tall as the summary needs; once taller than the panel, the
 // scroll bar shows and stays. Its positions are the pixels the picture is moved
 // up, from the top of the summary to its bottom at the bottom of the panel; it
-// steps by a row of text and pages by the panel's height. The desktop's font is wider than the one
-// the window was laid out for: the window widens so that the figures column holds its longest line
-// beside the scroll bar.
+// steps by a row of text and pages by the panel's height.
+// The desktop's font is wider than the one the window was laid out for: the
+// window widens so that the figures column holds its longest line beside the
+// scroll bar.
 void TFCaractPanneaux::AjusterSurface() {
     CanevasMesure mesure(*Image);
     Canvas& c = mesure.Canevas();
