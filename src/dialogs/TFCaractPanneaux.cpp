@@ -11,13 +11,18 @@
 #include "view/Impression.h"
 #include "view/Recapitulatif.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace tavelune {
 
@@ -53,6 +58,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override { fenetre.FormPaint(); }
+    // The wheel over the summary moves the scroll bar, as over any list.
+    void wheelEvent(QWheelEvent* evenement) override {
+        QCoreApplication::sendEvent(fenetre.ScrollBar, evenement);
+    }
 
 private:
     TFCaractPanneaux& fenetre;
@@ -101,9 +110,26 @@ TFCaractPanneaux::TFCaractPanneaux(Plateforme& plateforme, const Textes& textes,
     Disposer(0);
 
     connect(ScrollBar, &QScrollBar::valueChanged, this, &TFCaractPanneaux::ScrollBarScroll);
+    RaccourcisDefilement();
     connect(BtnImprimer, &QPushButton::clicked, this, &TFCaractPanneaux::BtnImprimerClick);
     connect(BtnQuitter, &QPushButton::clicked, this, &TFCaractPanneaux::BtnQuitterClick);
     ConnecterAide(*this, plateforme.AideEnLigne, 160);
+}
+
+// The arrows and the page keys scroll the summary wherever the focus is: the
+// buttons would otherwise take the arrows to move the focus.
+void TFCaractPanneaux::RaccourcisDefilement() {
+    static const std::pair<Qt::Key, QAbstractSlider::SliderAction> touches[] = {
+        {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
+        {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
+        {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+        {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+        {Qt::Key_Home, QAbstractSlider::SliderToMinimum},
+        {Qt::Key_End, QAbstractSlider::SliderToMaximum},
+    };
+    for (const auto& [touche, action] : touches)
+        connect(new QShortcut(QKeySequence(touche), this), &QShortcut::activated, ScrollBar,
+                [this, action = action] { ScrollBar->triggerAction(action); });
 }
 
 QWidget& TFCaractPanneaux::Surface() {
@@ -131,6 +157,8 @@ void TFCaractPanneaux::FormActivate() {
     BtnImprimer->setText(VersQt(fixes::BoutonImprimer));
     BtnQuitter->setText(VersQt(textes.Text(IdTexte::Ok)));
     AjusterSurface();
+    // Each showing starts at the top of the summary, wherever the last one was left.
+    ScrollBar->setValue(0);
     Image->update();
 }
 
@@ -144,9 +172,12 @@ void TFCaractPanneaux::Disposer(int elargissement) {
 }
 
 // The picture is as tall as the summary needs; once taller than the panel, the
-// scroll bar shows and stays. The desktop's font is wider than the one the window
-// was laid out for: the window widens so that the figures column holds its
-// longest line beside the scroll bar.
+// scroll bar shows and stays. Its positions are the pixels the picture is moved
+// up, from the top of the summary to its bottom at the bottom of the panel; it
+// steps by a row of text and pages by the panel's height.
+// The desktop's font is wider than the one the window was laid out for: the
+// window widens so that the figures column holds its longest line beside the
+// scroll bar.
 void TFCaractPanneaux::AjusterSurface() {
     CanevasMesure mesure(*Image);
     Canvas& c = mesure.Canevas();
@@ -157,10 +188,12 @@ void TFCaractPanneaux::AjusterSurface() {
     Disposer(std::max(0, 2 * colonne + 18 - LargeurImage));
     const int32_t hauteur =
         HauteurRecapitulatif(metrages ? metrages->size() : 0, inutilises, c.HauteurTexte());
-    if (Panel->height() < hauteur) {
-        ScrollBar->setMaximum(hauteur);
+    const int visible = Panel->height();
+    ScrollBar->setRange(0, std::max(0, hauteur - visible));
+    ScrollBar->setSingleStep(c.HauteurTexte() + 4);
+    ScrollBar->setPageStep(visible);
+    if (visible < hauteur)
         ScrollBar->show();
-    }
     Image->resize(Image->width(), std::max(HauteurImage, hauteur));
 }
 
@@ -181,8 +214,7 @@ void TFCaractPanneaux::FormPaint() {
 }
 
 void TFCaractPanneaux::ScrollBarScroll(int position) {
-    const int h = Panel->height();
-    Image->move(0, h < position ? h - position : 0);
+    Image->move(0, -position);
 }
 
 void TFCaractPanneaux::BtnImprimerClick() {

@@ -42,6 +42,7 @@ protected:
 private:
     class SurfaceRecapitulatif;
 
+    void RaccourcisDefilement();
     void FormActivate();
     void FormPaint();
     void AjusterSurface();

@@ -445,9 +445,11 @@ void TFDebit::ActiverCommandesDebit(bool actives) {
     }
     EdtQuantieme->clear();
     loupe->Activer(false);
-    // No view button stays down.
+    // No view button stays down, whichever view was shown.
+    QAbstractButton* enfonce = groupeVues->checkedButton();
     groupeVues->setExclusive(false);
-    SBtnPanneaux->setChecked(false);
+    if (enfonce)
+        enfonce->setChecked(false);
     groupeVues->setExclusive(true);
 }
 
@@ -535,12 +537,13 @@ void TFDebit::SupprimerClick() {
     zone->update();
 }
 
-// The previous job is gone: a new, empty one that is not shown.
+// The previous job is gone: a new, empty one that is not shown, and the sheet
+// view has nothing to go through.
 void TFDebit::ViderDebit() {
     ouvert.Vider();
     setWindowTitle(VersQt(textes.Text(IdTexte::NomProgramme)));
     ActiverCommandesDebit(false);
-    zone->update();
+    ChoisirVue(VuePanneaux);
 }
 
 void TFDebit::QuitterClick() {
@@ -575,21 +578,13 @@ void TFDebit::FormClose() {
 // ---------------------------------------------------------------- views
 
 int32_t TFDebit::NombreElements() const {
-    switch (vue.VueCourante) {
-    case VuePanneaux:
-        return static_cast<int32_t>(PanneauxDecoupes(debit.Panneaux).size());
-    case VuePieces:
-        return static_cast<int32_t>(debit.PiecesSaisies.size());
-    case VueFiche:
-        return static_cast<int32_t>(debit.Pages.size());
-    default:
-        return 0;
-    }
+    return ouvert.NombreElements(vue.VueCourante);
 }
 
+// Nothing to count, no sheet cut or no job: the counter is empty.
 void TFDebit::AfficherCompteur() {
     const int32_t n = NombreElements();
-    if (vue.VueCourante == VuePanneaux && n == 0) {
+    if (n == 0) {
         EdtQuantieme->clear();
         return;
     }

@@ -119,11 +119,9 @@ void TFDebit::NouveauClick() {
     }
 }
 
+// The entries already taken are dropped with the rest.
 void TFDebit::AnnulerCreation() {
-    ouvert.Vider();
-    ActiverCommandesDebit(false);
-    // The sheet view, empty; its button stays up with the other job commands.
-    ChoisirVue(VuePanneaux);
+    ViderDebit();
     Message(textes.Text(IdTexte::CreationAnnulee), IconeMessage::Exclamation);
 }
 

@@ -33,6 +33,21 @@ ReglagesDessin DebitOuvert::Dessin() const {
     return ReglagesPourDessin(reglages, textes, separateur);
 }
 
+int32_t DebitOuvert::NombreElements(Vue vue) const {
+    if (!etat.DebitCharge)
+        return 0;
+    switch (vue) {
+    case VuePanneaux:
+        return static_cast<int32_t>(PanneauxDecoupes(debit.Panneaux).size());
+    case VuePieces:
+        return static_cast<int32_t>(debit.PiecesSaisies.size());
+    case VueFiche:
+        return static_cast<int32_t>(debit.Pages.size());
+    default:
+        return 0;
+    }
+}
+
 // ---------------------------------------------------------------- files
 
 std::string DebitOuvert::Ouvrir(const std::string& chemin, const LancerRecherche& lancer) {

@@ -11,6 +11,7 @@
 #include "session/EtatDebit.h"
 #include "strings/TableTextes.h"
 #include "view/Reglages.h"
+#include "view/Vue.h"
 
 #include <atomic>
 #include <cstdint>
@@ -57,6 +58,11 @@ public:
     const EtatDebit& Etat() const { return etat; }
     // The job flows set the flags that only they know of (never saved, import in progress).
     EtatDebit& Etat() { return etat; }
+
+    // The items a view of the job goes through: the result sheets on which
+    // something is cut, the entered pieces or the pages of the cutting list. None
+    // while no job is loaded, whatever the emptied lists or a page layout still hold.
+    int32_t NombreElements(Vue vue) const;
 
     // New settings; the string table follows their language base.
     void AdopterReglages(Reglages nouveaux);

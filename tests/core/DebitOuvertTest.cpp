@@ -255,6 +255,21 @@ TEST_F(Ouvert, ViderGardeLeTypeLesMargesEtLeTraitDeScie) {
     EXPECT_EQ(ouvert.Etat().NomAffiche, fixes::NomNouveauDebit);
 }
 
+// The views go through the cut sheets, the pieces and the pages of a loaded job;
+// once it is emptied, through nothing, though a new page layout makes one empty page.
+TEST_F(Ouvert, SansDebitLesVuesNeParcourentRien) {
+    ouvert.Paginer(3);
+    const Vue vues[] = {VuePanneaux, VuePieces, VueFiche, AucuneVue};
+    const int32_t charge[] = {2, 5, 2, 0};
+    for (std::size_t i = 0; i < std::size(vues); ++i)
+        EXPECT_EQ(ouvert.NombreElements(vues[i]), charge[i]) << vues[i];
+    ouvert.Vider();
+    ouvert.Paginer(3);
+    ASSERT_EQ(ouvert.Job().Pages.size(), 1u);
+    for (const Vue vue : vues)
+        EXPECT_EQ(ouvert.NombreElements(vue), 0) << vue;
+}
+
 // Each accepted entry replaces its part of the job and marks it modified; the
 // plan waits for Recalculer.
 TEST_F(Ouvert, UneSaisieAppliqueeModifieLeDebit) {

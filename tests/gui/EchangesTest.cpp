@@ -190,7 +190,8 @@ TEST_F(EchangesTest, ImportationAvecVitragesInconnusEtReferencesRemplacees) {
     f.Etat().Modifie = false;
 }
 
-// Every way out before the modification, and the state each leaves.
+// Every way out before the modification, and the state each leaves: the window
+// shows no job once the previous one is gone.
 TEST_F(EchangesTest, AbandonsDeLImportation) {
     const std::string annulee = "Importation annulée !";
     const std::string erreur = "Erreur dans l'ouverture du fichier !\n" + annulee;
@@ -231,6 +232,9 @@ TEST_F(EchangesTest, AbandonsDeLImportation) {
             faux.Fichiers.Repondre(c.etape == Fichier ? std::nullopt
                                                       : std::optional(fichier(c.etape)));
         faux.Messages.Repondre(R::Ok);
+        // The last of the three pieces shown: the navigation goes back, not on.
+        Bouton("SBtnPieces").click();
+        Bouton("BtnDernier").click();
         Action("Importer").trigger();
 
         const Message attendu{"Importation d'une fiche de débit", c.message,
@@ -241,6 +245,12 @@ TEST_F(EchangesTest, AbandonsDeLImportation) {
         EXPECT_EQ(CommandesDebitActives(), c.ancienGarde);
         EXPECT_EQ(f.Job().PiecesSaisies.size(), c.ancienGarde ? 3u : 0u);
         EXPECT_EQ(Titre(), c.ancienGarde ? "Tavelune - job.deb" : "Tavelune");
+        // The kept job stays on its last piece; without a job there is nothing
+        // to go through and the counter is empty.
+        const std::vector<bool> navigation{c.ancienGarde, c.ancienGarde, false, false};
+        EXPECT_EQ(Navigation(), navigation);
+        EXPECT_EQ(Compteur(), c.ancienGarde ? QStringLiteral("3\\3") : QString());
+        EXPECT_EQ(Bouton("SBtnPieces").isChecked(), c.ancienGarde);
         f.Etat().Modifie = false;
         fenetre.reset();
     }

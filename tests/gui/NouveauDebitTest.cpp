@@ -144,6 +144,8 @@ TEST_F(NouveauDebitTest, AbandonDesPlaquesApresUnDebitAffiche) {
     Debit ancien = DebitAttendu();
     TFDebit& f = DemarrerSur("ancien.deb", ancien);
     ASSERT_TRUE(f.Etat().DebitCharge);
+    Bouton("SBtnPieces").click();
+    Bouton("BtnDernier").click();
     TypeDebit(false);
     Scripter<TSelPanneaux>([](TSelPanneaux& d) { Cliquer(d.BtnAnnul); });
     faux.Messages.Repondre(R::Ok);
@@ -157,6 +159,7 @@ TEST_F(NouveauDebitTest, AbandonDesPlaquesApresUnDebitAffiche) {
     EXPECT_TRUE(f.Job().PanneauxSaisis.empty() && f.Job().Panneaux.empty() &&
                 f.Job().PiecesSaisies.empty() && f.Job().Designations.empty());
     EXPECT_EQ(Compteur(), "");
+    EXPECT_EQ(Navigation(), std::vector<bool>(4, false));
 }
 
 // A modified job: the question comes first, and its answer decides what follows.

@@ -15,8 +15,10 @@
 #include "model/Reglages.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
@@ -25,7 +27,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -133,15 +137,28 @@ TEST_F(TFDebitTest, UnDebitRouvertGardeSesTypesDeVerre) {
     }
 }
 
+// On the command line, then from the menu: the window stays without a job.
 TEST_F(TFDebitTest, DebitIlliblesurLaLigneDeCommande) {
-    std::ofstream(Dossier() / "abime.deb", std::ios::binary) << "court";
+    const std::string abime = (Dossier() / "abime.deb").string();
+    std::ofstream(abime, std::ios::binary) << "court";
     faux.Messages.Repondre(ReponseMessage::Ok);
-    TFDebit& f = Demarrer({QString::fromStdString((Dossier() / "abime.deb").string())});
+    TFDebit& f = Demarrer({QString::fromStdString(abime)});
     EXPECT_EQ(TextesMessages(), std::vector<std::string>{"Erreur dans l'ouverture du fichier !"});
     EXPECT_EQ(faux.Messages.Affichees()[0].Icone, IconeMessage::Exclamation);
-    EXPECT_EQ(Titre(), "Tavelune");
-    EXPECT_FALSE(f.Etat().DebitCharge);
-    EXPECT_FALSE(CommandesDebitActives());
+    for (const bool menu : {false, true}) {
+        SCOPED_TRACE(menu);
+        if (menu) {
+            faux.Fichiers.Repondre(abime);
+            faux.Messages.Repondre(ReponseMessage::Ok);
+            Action("Ouvrir").trigger();
+            EXPECT_EQ(TextesMessages().size(), 2u);
+        }
+        EXPECT_EQ(Titre(), "Tavelune");
+        EXPECT_FALSE(f.Etat().DebitCharge);
+        EXPECT_FALSE(CommandesDebitActives());
+        EXPECT_EQ(Navigation(), std::vector<bool>(4, false));
+        EXPECT_TRUE(Compteur().isEmpty());
+    }
 }
 
 TEST_F(TFDebitTest, OuvrirEnregistrerEnregistrerSous) {
@@ -505,36 +522,105 @@ TEST_F(TFDebitTest, AideEtPagesWeb) {
 namespace tavelune {
 namespace {
 
-// The summary window's scroll bar, drawn with a font 13 pixels high.
-class TFCaractPanneauxTest : public TestPlateforme {};
+// The summary window, drawn with a font 13 pixels high: a summary line is
+// 6 x 13 + 24 = 102 pixels, the panel 205.
+class TFCaractPanneauxTest : public TestPlateforme {
+protected:
+    // Shows the summary of `lignes` lines and `inutilises` unused sheets.
+    void Montrer(std::size_t lignes, int32_t inutilises = 0) {
+        metrages.assign(lignes,
+                        METRAGE{"3,21x2,25m - horizontal", 1, 7.2f, 6.1f, 12.5f, 0.9f, 12.5f});
+        fenetre.Afficher(metrages, inutilises, ReglagesDessin{});
+        fenetre.show();
+        fenetre.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    }
+    int Haut() { return fenetre.Surface().y(); }
+    // A key pressed where the focus is, as the user presses it.
+    void Touche(Qt::Key touche) {
+        QWidget* cible = QApplication::focusWidget();
+        ASSERT_NE(cible, nullptr);
+        QTest::keyClick(cible, touche);
+    }
 
+    TFCaractPanneaux fenetre{plateforme, Textes(), nullptr};
+    std::vector<METRAGE> metrages;
+
+private:
+    void SetUp() override {
+        QFont police = fenetre.Surface().font();
+        police.setPointSize(8);
+        fenetre.Surface().setFont(police);
+    }
+};
+
+// The scroll bar runs from the top of the summary to its bottom at the bottom of
+// the panel, every position moving the drawing by one pixel.
 TEST_F(TFCaractPanneauxTest, BarreDeDefilement) {
     struct Cas {
         std::size_t lignes;
         int32_t inutilises;
         bool visible;
-        int maximum;
+        int hauteur; // of the summary
     };
     // The count of the unused sheets takes one more row of h + 4.
-    for (const Cas& c : {Cas{1, 0, false, 260}, Cas{4, 0, true, 410}, Cas{4, 2, true, 427}}) {
-        TFCaractPanneaux fenetre(plateforme, Textes(), nullptr);
-        QFont police = fenetre.Surface().font();
-        police.setPointSize(8);
-        fenetre.Surface().setFont(police);
-        const std::vector<METRAGE> metrages(
-            c.lignes, METRAGE{"3,21x2,25m - horizontal", 1, 7.2f, 6.1f, 12.5f, 0.9f, 12.5f});
-        fenetre.Afficher(metrages, c.inutilises, ReglagesDessin{});
-        fenetre.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    for (const Cas& c : {Cas{1, 0, false, 104}, Cas{4, 0, true, 410}, Cas{4, 2, true, 427}}) {
+        SCOPED_TRACE(c.hauteur);
+        Montrer(c.lignes, c.inutilises);
         EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Récapitulatif du débit"));
         EXPECT_EQ(fenetre.Defilement().isVisible(), c.visible);
-        EXPECT_EQ(fenetre.Defilement().maximum(), c.maximum);
-        if (c.visible) {
-            fenetre.Defilement().setValue(300);
-            EXPECT_EQ(fenetre.Surface().y(), -95);
-        }
-        EXPECT_GE(fenetre.Surface().height(), c.maximum);
+        EXPECT_EQ(fenetre.Defilement().maximum(), std::max(0, c.hauteur - 205));
+        EXPECT_GE(fenetre.Surface().height(), c.hauteur);
+        fenetre.Defilement().setValue(1);
+        EXPECT_EQ(Haut(), c.visible ? -1 : 0);
+        // The last position shows the bottom of the summary at the bottom of the panel.
+        fenetre.Defilement().setValue(fenetre.Defilement().maximum());
+        EXPECT_EQ(Haut(), -std::max(0, c.hauteur - 205));
+        fenetre.close();
     }
+}
+
+// The arrows and the wheel move by a row of text, the page keys by the panel's
+// height; the buttons keep the focus.
+TEST_F(TFCaractPanneauxTest, DefilementParLigneEtParPage) {
+    Montrer(8); // 818 pixels: the bottom shows at 613
+    QScrollBar& barre = fenetre.Defilement();
+    EXPECT_EQ(barre.singleStep(), 17);
+    EXPECT_EQ(barre.pageStep(), 205);
+    const struct {
+        Qt::Key touche;
+        int haut;
+    } touches[] = {{Qt::Key_Down, -17}, {Qt::Key_PageDown, -222}, {Qt::Key_Up, -205},
+                   {Qt::Key_PageUp, 0}, {Qt::Key_End, -613},      {Qt::Key_PageDown, -613},
+                   {Qt::Key_Home, 0},   {Qt::Key_Up, 0}};
+    for (const auto& t : touches) {
+        Touche(t.touche);
+        EXPECT_EQ(Haut(), t.haut) << QKeySequence(t.touche).toString().toStdString();
+    }
+
+    // One notch of the wheel over the drawing moves by the desktop's count of rows.
+    const auto roulette = [&](int cran) {
+        const QPointF centre = fenetre.Surface().rect().center();
+        QWheelEvent evenement(centre, fenetre.Surface().mapToGlobal(centre), {}, {0, cran},
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&fenetre.Surface(), &evenement);
+    };
+    const int pas = 17 * QApplication::wheelScrollLines();
+    roulette(-120);
+    EXPECT_EQ(Haut(), -pas);
+    roulette(120);
+    EXPECT_EQ(Haut(), 0);
+}
+
+// Scrolled and closed, the window opens again at the top of the summary.
+TEST_F(TFCaractPanneauxTest, RouvreEnHaut) {
+    Montrer(8);
+    Touche(Qt::Key_End);
+    ASSERT_EQ(Haut(), -613);
+    fenetre.BtnQuitterClick();
+    Montrer(8);
+    EXPECT_EQ(fenetre.Defilement().value(), 0);
+    EXPECT_EQ(Haut(), 0);
 }
 
 // Without a printer the summary goes to a PDF file, on one page however long it is.
@@ -543,8 +629,7 @@ TEST_F(TFCaractPanneauxTest, ImpressionSurUnePage) {
         GTEST_SKIP() << "une imprimante est installée";
     QTemporaryDir dossier;
     const fs::path pdf = fs::path(dossier.path().toStdString()) / "recap.pdf";
-    TFCaractPanneaux fenetre(plateforme, Textes(), nullptr);
-    const std::vector<METRAGE> metrages(40, METRAGE{"1,61x1,2m - indifférent", 1});
+    metrages.assign(40, METRAGE{"1,61x1,2m - indifférent", 1});
     fenetre.Afficher(metrages, 0, ReglagesDessin{});
     faux.Fichiers.Repondre(pdf.string());
     fenetre.BtnImprimerClick();
