@@ -3,9 +3,11 @@
 #include "mainwindow/TFDebit.h"
 #include "platform/Plateforme.h"
 #include "platform/Ressources.h"
+#include "platform/Traduction.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include <exception>
 #include <filesystem>
@@ -31,6 +33,7 @@ public:
 
 int main(int argc, char** argv) {
     Application application(argc, argv);
+    const auto traduction = tavelune::ChargerTraductionQt();
     QApplication::setApplicationName(QStringLiteral("Tavelune"));
     Q_INIT_RESOURCE(aide);
     QApplication::setWindowIcon(tavelune::IconeFenetre());

@@ -5,6 +5,7 @@
 #include "platform/FenetreAide.h"
 #include "platform/Fenetres.h"
 #include "platform/Locale.h"
+#include "platform/Traduction.h"
 #include "platform/TravailLong.h"
 
 #include <gtest/gtest-spi.h>
@@ -12,14 +13,18 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -245,6 +250,37 @@ TEST(AideQt, LesPagesDuProgrammeSontDansSesRessourcesSinonUnAvis) {
     sansPages.AfficherSommaire();
     EXPECT_TRUE(sansPages.Fenetre()->Navigateur().toPlainText().contains("pas installées"));
     sansPages.Fermer();
+}
+
+// Qt's own texts are French while the translation is loaded as the programs load
+// it, and English again without it.
+TEST(TraductionQt, LesTextesDeQtSontEnFrancais) {
+    const auto boutons = [] {
+        QMessageBox boite(QMessageBox::Question, QStringLiteral("Tavelune"), QStringLiteral("?"),
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        return QStringList{boite.button(QMessageBox::Yes)->text(),
+                           boite.button(QMessageBox::No)->text(),
+                           boite.button(QMessageBox::Cancel)->text()};
+    };
+    {
+        const auto traduction = ChargerTraductionQt();
+        ASSERT_NE(traduction, nullptr) << "qt6-translations-l10n is not installed";
+        EXPECT_EQ(boutons(), (QStringList{"&Oui", "&Non", "Annuler"}));
+
+        QFileDialog enregistrer;
+        enregistrer.setOption(QFileDialog::DontUseNativeDialog);
+        enregistrer.setAcceptMode(QFileDialog::AcceptSave);
+        EXPECT_EQ(enregistrer.labelText(QFileDialog::FileName), "&Nom de fichier :");
+        EXPECT_EQ(enregistrer.labelText(QFileDialog::Accept), "&Enregistrer");
+
+        QLineEdit champ;
+        const std::unique_ptr<QMenu> menu(champ.createStandardContextMenu());
+        QStringList entrees;
+        for (const QAction* entree : menu->actions())
+            entrees << entree->text().section(u'\t', 0, 0);
+        EXPECT_TRUE(entrees.contains("Co&ller")) << entrees.join(", ").toStdString();
+    }
+    EXPECT_EQ(boutons(), (QStringList{"&Yes", "&No", "Cancel"}));
 }
 
 TEST(SeparateurDecimal, SuitLaLocaleEtRetombeSurLaVirgule) {
