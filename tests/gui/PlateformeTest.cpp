@@ -5,6 +5,7 @@
 #include "platform/FenetreAide.h"
 #include "platform/Fenetres.h"
 #include "platform/Locale.h"
+#include "platform/Navigateur.h"
 #include "platform/Traduction.h"
 #include "platform/TravailLong.h"
 
@@ -281,6 +282,41 @@ TEST(TraductionQt, LesTextesDeQtSontEnFrancais) {
         EXPECT_TRUE(entrees.contains("Co&ller")) << entrees.join(", ").toStdString();
     }
     EXPECT_EQ(boutons(), (QStringList{"&Yes", "&No", "Cancel"}));
+}
+
+// Whether a browser took the address is told by the desktop launcher's exit
+// status, not by the launcher having started.
+TEST(NavigateurQt, LeLanceurDitSiUnNavigateurAPrisLAdresse) {
+    QTemporaryDir dossier;
+    const auto lanceur = [&](const char* nom, const char* fin) {
+        const QString chemin = dossier.filePath(nom);
+        QFile script(chemin);
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf %s \"$1\" > '%1.adresse'\n%2\n")
+                         .arg(chemin, fin)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFile::ExeOwner);
+        return chemin;
+    };
+    const std::string adresse = "https://www.tavelune.example/videos.html";
+    const struct {
+        const char* nom;
+        const char* fin;
+        bool ouvert;
+    } cas[] = {
+        {"sans-navigateur", "exit 3", false}, // found no browser
+        {"bureau", "exit 0", true},           // handed to the desktop session
+        {"navigateur", "sleep 4", true},      // runs the browser itself: still running
+    };
+    for (const auto& c : cas) {
+        const QString chemin = lanceur(c.nom, c.fin);
+        EXPECT_EQ(NavigateurQt(chemin).Ouvrir(adresse), c.ouvert) << c.nom;
+        QFile recue(chemin + ".adresse");
+        ASSERT_TRUE(recue.open(QIODevice::ReadOnly)) << c.nom;
+        EXPECT_EQ(recue.readAll().toStdString(), adresse) << c.nom;
+    }
+    EXPECT_FALSE(NavigateurQt(dossier.filePath("absent")).Ouvrir(adresse));
 }
 
 TEST(SeparateurDecimal, SuitLaLocaleEtRetombeSurLaVirgule) {
