@@ -272,6 +272,22 @@ void TFDebit::CreerBarreOutils() {
     connect(BtnPrecedant, &QToolButton::clicked, this, &TFDebit::BtnPrecedentClick);
     connect(BtnSuivant, &QToolButton::clicked, this, &TFDebit::BtnSuivantClick);
     connect(BtnDernier, &QToolButton::clicked, this, &TFDebit::BtnDernierClick);
+    PlacerBarreOutils();
+}
+
+// The buttons keep their places; the window never gets narrower than the bar, so
+// that every button stays within reach.
+void TFDebit::PlacerBarreOutils() {
+    int gauche = 2;
+    for (QWidget* controle : std::initializer_list<QWidget*>{
+             BtnNouveau, BtnOuvrir, BtnEnre, BtnImpression, SBtnPanneaux, SBtnPieces, SBtnFiche,
+             BtnPremier, BtnPrecedant, EdtQuantieme, BtnSuivant, BtnDernier}) {
+        if (controle == SBtnPanneaux || controle == BtnPremier)
+            gauche += 3;
+        controle->move(gauche, (HauteurBarre - controle->height()) / 2);
+        gauche += controle->width() + 1;
+    }
+    zone->setMinimumWidth(gauche + 1);
 }
 
 // Once, after the settings were read: their captions carry the designations of the start-up.
@@ -669,15 +685,6 @@ void TFDebit::CalculerEchelles() {
 
 void TFDebit::FormResize() {
     Panel1->setGeometry(0, 0, zone->width(), HauteurBarre);
-    int gauche = 2;
-    for (QWidget* controle : std::initializer_list<QWidget*>{
-             BtnNouveau, BtnOuvrir, BtnEnre, BtnImpression, SBtnPanneaux, SBtnPieces, SBtnFiche,
-             BtnPremier, BtnPrecedant, EdtQuantieme, BtnSuivant, BtnDernier}) {
-        if (controle == SBtnPanneaux || controle == BtnPremier)
-            gauche += 3;
-        controle->move(gauche, (HauteurBarre - controle->height()) / 2);
-        gauche += controle->width() + 1;
-    }
 
     CanevasMesure mesure(*zone);
     Canvas& c = mesure.Canevas();

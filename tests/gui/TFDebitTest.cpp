@@ -473,6 +473,21 @@ TEST_F(TFDebitTest, Apropos) {
     Action("AproposdeDebit").trigger();
 }
 
+// However narrow the user makes the window, every tool bar button stays whole in it.
+TEST_F(TFDebitTest, LaBarreDOutilsResteEntiere) {
+    TFDebit& f = Demarrer();
+    f.resize(150, f.height());
+    QTest::qWait(0);
+    const auto* barre = f.findChild<QWidget*>(QStringLiteral("Panel1"));
+    const QRect fenetre(barre->mapTo(&f, QPoint()), barre->size());
+    EXPECT_TRUE(f.rect().contains(fenetre));
+    const auto controles = barre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(controles.size(), 12);
+    for (const QWidget* controle : controles)
+        EXPECT_TRUE(barre->rect().contains(controle->geometry()))
+            << controle->objectName().toStdString() << " hors de la barre de " << barre->width();
+}
+
 TEST_F(TFDebitTest, AideEtPagesWeb) {
     Demarrer();
     // F1 on a highlighted menu entry opens its topic; on the window, the contents.
