@@ -294,7 +294,7 @@ void TFDebit::PlacerBarreOutils() {
 // The entry dialogs pick usual dimensions through the dimension manager: it is
 // made before them.
 void TFDebit::CreerDialogues() {
-    apropos = std::make_unique<TFApropos>(textes, this);
+    apropos = std::make_unique<TFApropos>(textes, plateforme.AideEnLigne, this);
     selMod = std::make_unique<TSelMod>(plateforme, reglages, this);
     selDebit = std::make_unique<TSelDebit>(plateforme, reglages, this);
     gestDimensions = std::make_unique<TGestDimensions>(plateforme, reglages, this);
@@ -306,7 +306,7 @@ void TFDebit::CreerDialogues() {
     caractPanneaux = std::make_unique<TFCaractPanneaux>(plateforme, textes, this);
     options = std::make_unique<TFOptions>(plateforme, reglages, this);
     importation = std::make_unique<TFImportation>(plateforme, reglages, this);
-    affichage = std::make_unique<TFAffichage>(textes, this);
+    affichage = std::make_unique<TFAffichage>(textes, plateforme.AideEnLigne, this);
     gestTypeVitrages = std::make_unique<TGestTypeVitrages>(plateforme, reglages, this);
 }
 

@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -251,6 +252,40 @@ TEST(AideQt, LesPagesDuProgrammeSontDansSesRessourcesSinonUnAvis) {
     sansPages.AfficherSommaire();
     EXPECT_TRUE(sansPages.Fenetre()->Navigateur().toPlainText().contains("pas installées"));
     sansPages.Fermer();
+}
+
+// Every topic a window opens with F1 has its own page, which holds the topic's anchor.
+TEST(AideQt, ChaqueRubriqueAUnePageQuiPorteSonAncre) {
+    for (int rubrique :
+         {10, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 150, 160, 1010, 1020, 1030, 1040}) {
+        QFile page(QStringLiteral(":/aide/sujet-%1.html").arg(rubrique));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << rubrique;
+        EXPECT_TRUE(page.readAll().contains(QStringLiteral("name=\"%1\"").arg(rubrique).toUtf8()))
+            << rubrique;
+    }
+}
+
+TEST(AideQt, LaFenetreSOuvreEntiereSurLEcran) {
+    const QMargins cadre(8, 40, 8, 8);
+    const struct {
+        QRect disponible;
+        QSize taille;
+    } ecrans[] = {
+        {{0, 0, 1280, 1024}, {640, 480}},
+        {{0, 24, 600, 400}, {584, 352}},   // smaller than the window: it shrinks
+        {{1280, 0, 800, 600}, {640, 480}}, // the second screen, right of the first
+    };
+    for (const auto& e : ecrans) {
+        const QRect geometrie = GeometrieSurEcran(e.disponible, {640, 480}, cadre);
+        EXPECT_EQ(geometrie.size(), e.taille);
+        EXPECT_TRUE(e.disponible.contains(geometrie.marginsAdded(cadre))) << e.disponible.x();
+    }
+
+    AideQt aide;
+    aide.AfficherSommaire();
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(ecran.contains(aide.Fenetre()->frameGeometry()));
+    aide.Fermer();
 }
 
 // Qt's own texts are French while the translation is loaded as the programs load
