@@ -171,11 +171,12 @@ enum class IdTexte : int32_t {
     QuestionAjouterVitrages = 331,
     VitrageInconnu = 332,
     TropDeReferences = 333,
-    SansDecoupe = 380, // the summary's count of sheets left unused
+    SansDecoupe = 380,   // the summary's count of sheets left unused
+    UsageTavelune = 400, // what tavelune --help prints
 };
 
 inline constexpr IdTexte PremierIdentifiantTexte = IdTexte::NomProgramme;
-inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::SansDecoupe;
+inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::UsageTavelune;
 
 // The text stored under id (UTF-8); empty when the table has no text there,
 // whatever the id.
