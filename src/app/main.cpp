@@ -3,12 +3,19 @@
 #include "mainwindow/TFDebit.h"
 #include "platform/Plateforme.h"
 #include "platform/Ressources.h"
+#include "platform/Traduction.h"
+#include "strings/TableTextes.h"
+#include "strings/TextesFixes.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTranslator>
 
+#include <cstring>
 #include <exception>
 #include <filesystem>
+#include <iostream>
+#include <optional>
 
 namespace {
 
@@ -27,10 +34,26 @@ public:
     }
 };
 
+// --help and --version are answered before anything needs a display.
+std::optional<int> RepondreOption(int argc, char** argv) {
+    if (argc != 2)
+        return std::nullopt;
+    if (std::strcmp(argv[1], "--help") == 0)
+        std::cout << tavelune::Textes().Text(tavelune::IdTexte::UsageTavelune);
+    else if (std::strcmp(argv[1], "--version") == 0)
+        std::cout << "tavelune " << tavelune::fixes::Version << '\n';
+    else
+        return std::nullopt;
+    return EXIT_SUCCESS;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> statut = RepondreOption(argc, argv))
+        return *statut;
     Application application(argc, argv);
+    const auto traduction = tavelune::ChargerTraductionQt();
     QApplication::setApplicationName(QStringLiteral("Tavelune"));
     Q_INIT_RESOURCE(aide);
     QApplication::setWindowIcon(tavelune::IconeFenetre());

@@ -2,9 +2,11 @@
 #include "cli/Commandes.h"
 #include "cli/Contexte.h"
 #include "platform/ImprimanteQt.h"
+#include "platform/Traduction.h"
 #include "view/Impression.h"
 
 #include <QGuiApplication>
+#include <QTranslator>
 
 #include <cstdlib>
 #include <filesystem>
@@ -100,6 +102,8 @@ int CommandeRendu(const Arguments& arguments, std::ostream& sortie, std::ostream
     char nom[] = "tavelune-cli";
     char* argv[] = {nom, nullptr};
     QGuiApplication application(argc, argv);
+    // Qt is only started here: its texts are made French here, as in the desktop program.
+    const auto traduction = ChargerTraductionQt();
 
     std::string raison;
     int pages = 0;

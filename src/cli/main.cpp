@@ -1,6 +1,8 @@
 // tavelune-cli: the batch front end. Dispatches on its first argument.
 #include "cli/Commandes.h"
+#include "strings/TextesFixes.h"
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <string_view>
@@ -12,39 +14,59 @@ namespace {
 struct Commande {
     std::string_view nom;
     std::string_view usage;
+    std::string_view role;
     int (*executer)(const Arguments&, std::ostream&, std::ostream&);
 };
 
 constexpr Commande Commandes[] = {
-    {"plan", UsagePlan, CommandePlan},
-    {"import", UsageImport, CommandeImport},
-    {"export", UsageExport, CommandeExport},
-    {"render", UsageRendu, CommandeRendu},
+    {"plan", UsagePlan, "Optimises the job and prints the plan and its summary.", CommandePlan},
+    {"import", UsageImport, "Starts a job from a piece list.", CommandeImport},
+    {"export", UsageExport, "Writes the job's piece list.", CommandeExport},
+    {"render", UsageRendu, "Writes what printing that view prints.", CommandeRendu},
 };
 
-int Usage() {
-    std::cerr << "usage:";
-    for (const auto& c : Commandes)
-        std::cerr << " tavelune-cli " << c.usage << (&c == std::end(Commandes) - 1 ? "" : " |");
-    std::cerr << '\n';
-    return SortieErreur;
+constexpr std::string_view Option = "--help";
+
+void Usage(std::ostream& flux) {
+    const char* debut = "usage: ";
+    for (const auto& c : Commandes) {
+        flux << debut << "tavelune-cli " << c.usage << '\n';
+        debut = "       ";
+    }
+    flux << debut << "tavelune-cli COMMAND --help\n" << debut << "tavelune-cli --help|--version\n";
+}
+
+int UsageCommande(const Commande& c) {
+    std::cout << "usage: tavelune-cli " << c.usage << '\n' << c.role << '\n';
+    return SortieReussie;
+}
+
+int Executer(const Commande& c, const Arguments& arguments) {
+    if (std::find(arguments.begin(), arguments.end(), Option) != arguments.end())
+        return UsageCommande(c);
+    try {
+        return c.executer(arguments, std::cout, std::cerr);
+    } catch (const std::exception& e) { // memory exhausted by a huge job, say
+        std::cerr << "tavelune-cli: " << e.what() << '\n';
+        return 1;
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2)
-        return Usage();
-    const std::string_view nom = argv[1];
-    for (const auto& c : Commandes) {
-        if (c.nom != nom)
-            continue;
-        try {
-            return c.executer(Arguments(argv + 2, argv + argc), std::cout, std::cerr);
-        } catch (const std::exception& e) { // memory exhausted by a huge job, say
-            std::cerr << "tavelune-cli: " << e.what() << '\n';
-            return 1;
-        }
+    const std::string_view nom = argc < 2 ? std::string_view() : argv[1];
+    if (nom == Option && argc == 2) {
+        Usage(std::cout);
+        return SortieReussie;
     }
-    return Usage();
+    if (nom == "--version" && argc == 2) {
+        std::cout << "tavelune-cli " << fixes::Version << '\n';
+        return SortieReussie;
+    }
+    for (const auto& c : Commandes)
+        if (c.nom == nom)
+            return Executer(c, Arguments(argv + 2, argv + argc));
+    Usage(std::cerr);
+    return SortieErreur;
 }

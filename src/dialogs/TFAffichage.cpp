@@ -8,7 +8,13 @@
 
 namespace tavelune {
 
-TFAffichage::TFAffichage(const Textes& textes, QWidget* parent)
+namespace {
+
+constexpr int RubriqueAide = 120;
+
+} // namespace
+
+TFAffichage::TFAffichage(const Textes& textes, Aide& aide, QWidget* parent)
     : QDialog(parent), GpbRecap(VersQt(fixes::GroupeRecapitulatif), this),
       RbtnRecapUnite(VersQt(fixes::RecapUniteCourante), &GpbRecap),
       RbtnRecapMetres(VersQt(fixes::RecapMetres), &GpbRecap),
@@ -54,6 +60,7 @@ TFAffichage::TFAffichage(const Textes& textes, QWidget* parent)
     BtnOk.setFont(gras);
     BtnOk.setGeometry(144, 304, 80, 25);
     connect(&BtnOk, &QPushButton::clicked, this, &TFAffichage::BtnOkClick);
+    ConnecterAide(*this, aide, RubriqueAide);
     ElargirAuTexte();
 }
 

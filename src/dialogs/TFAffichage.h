@@ -15,9 +15,11 @@
 
 namespace tavelune {
 
+class Aide;
+
 class TFAffichage : public QDialog {
 public:
-    explicit TFAffichage(const Textes& textes, QWidget* parent = nullptr);
+    TFAffichage(const Textes& textes, Aide& aide, QWidget* parent = nullptr);
 
     // Copies the two settings in and shows them. An unknown value leaves its
     // choice as it was (the summary) or checks no button (the mode).

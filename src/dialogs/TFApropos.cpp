@@ -14,7 +14,7 @@ const char* const Contact = "Atelier Tavelune, 54000 Nancy\n"
 
 } // namespace
 
-TFApropos::TFApropos(const Textes& textes, QWidget* parent)
+TFApropos::TFApropos(const Textes& textes, Aide& aide, QWidget* parent)
     : QDialog(parent), ImgIcone(this), LblProduit(QStringLiteral("Tavelune"), this),
       LblVersion("Version " + VersQt(fixes::Version), this), LblContact(VersQt(Contact), this),
       BtnOk(VersQt(textes.Text(IdTexte::Ok)), this) {
@@ -33,6 +33,7 @@ TFApropos::TFApropos(const Textes& textes, QWidget* parent)
     LblContact.setGeometry(16, 80, 290, 34);
     BtnOk.setGeometry(122, 130, 75, 25);
     connect(&BtnOk, &QPushButton::clicked, this, &QDialog::accept);
+    ConnecterSommaire(*this, aide);
 }
 
 } // namespace tavelune

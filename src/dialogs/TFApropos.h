@@ -9,9 +9,11 @@
 
 namespace tavelune {
 
+class Aide;
+
 class TFApropos : public QDialog {
 public:
-    explicit TFApropos(const Textes& textes, QWidget* parent = nullptr);
+    TFApropos(const Textes& textes, Aide& aide, QWidget* parent = nullptr);
 
     QLabel ImgIcone;
     QLabel LblProduit;

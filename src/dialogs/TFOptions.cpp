@@ -21,6 +21,7 @@ namespace tavelune {
 
 namespace {
 
+constexpr int RubriqueAide = 110;
 constexpr double LongueurMaxiAdmise = 1'000'000; // mm
 constexpr std::size_t DesignationMaxi = 20;      // characters
 
@@ -50,6 +51,7 @@ TFOptions::TFOptions(Plateforme& plateforme, const Reglages& reglages, QWidget* 
     setFixedSize(367, 446);
     SansMenuSysteme(*this);
     PoliceFormulaire(*this);
+    ConnecterAide(*this, plateforme.AideEnLigne, RubriqueAide);
 
     GpBoxDesPanneaux = Controle<QGroupBox>(this, "GpBoxDesPanneaux", {7, 3, 353, 54});
     LblDesignationPanneaux = Libelle(GpBoxDesPanneaux, "LblDesignationPanneaux", {4, 8, 345, 16},

@@ -279,13 +279,29 @@ void TFDebit::CreerBarreOutils() {
     connect(BtnPrecedant, &QToolButton::clicked, this, &TFDebit::BtnPrecedentClick);
     connect(BtnSuivant, &QToolButton::clicked, this, &TFDebit::BtnSuivantClick);
     connect(BtnDernier, &QToolButton::clicked, this, &TFDebit::BtnDernierClick);
+    PlacerBarreOutils();
+}
+
+// The buttons keep their places; the window never gets narrower than the bar, so
+// that every button stays within reach.
+void TFDebit::PlacerBarreOutils() {
+    int gauche = 2;
+    for (QWidget* controle : std::initializer_list<QWidget*>{
+             BtnNouveau, BtnOuvrir, BtnEnre, BtnImpression, SBtnPanneaux, SBtnPieces, SBtnFiche,
+             BtnPremier, BtnPrecedant, EdtQuantieme, BtnSuivant, BtnDernier}) {
+        if (controle == SBtnPanneaux || controle == BtnPremier)
+            gauche += 3;
+        controle->move(gauche, (HauteurBarre - controle->height()) / 2);
+        gauche += controle->width() + 1;
+    }
+    zone->setMinimumWidth(gauche + 1);
 }
 
 // Once, after the settings were read: their captions carry the designations of the start-up.
 // The entry dialogs pick usual dimensions through the dimension manager: it is
 // made before them.
 void TFDebit::CreerDialogues() {
-    apropos = std::make_unique<TFApropos>(textes, this);
+    apropos = std::make_unique<TFApropos>(textes, plateforme.AideEnLigne, this);
     selMod = std::make_unique<TSelMod>(plateforme, reglages, this);
     selDebit = std::make_unique<TSelDebit>(plateforme, reglages, this);
     gestDimensions = std::make_unique<TGestDimensions>(plateforme, reglages, this);
@@ -297,7 +313,7 @@ void TFDebit::CreerDialogues() {
     caractPanneaux = std::make_unique<TFCaractPanneaux>(plateforme, textes, this);
     options = std::make_unique<TFOptions>(plateforme, reglages, this);
     importation = std::make_unique<TFImportation>(plateforme, reglages, this);
-    affichage = std::make_unique<TFAffichage>(textes, this);
+    affichage = std::make_unique<TFAffichage>(textes, plateforme.AideEnLigne, this);
     gestTypeVitrages = std::make_unique<TGestTypeVitrages>(plateforme, reglages, this);
 }
 
@@ -672,15 +688,6 @@ void TFDebit::CalculerEchelles() {
 
 void TFDebit::FormResize() {
     Panel1->setGeometry(0, 0, zone->width(), HauteurBarre);
-    int gauche = 2;
-    for (QWidget* controle : std::initializer_list<QWidget*>{
-             BtnNouveau, BtnOuvrir, BtnEnre, BtnImpression, SBtnPanneaux, SBtnPieces, SBtnFiche,
-             BtnPremier, BtnPrecedant, EdtQuantieme, BtnSuivant, BtnDernier}) {
-        if (controle == SBtnPanneaux || controle == BtnPremier)
-            gauche += 3;
-        controle->move(gauche, (HauteurBarre - controle->height()) / 2);
-        gauche += controle->width() + 1;
-    }
 
     CanevasMesure mesure(*zone);
     Canvas& c = mesure.Canevas();

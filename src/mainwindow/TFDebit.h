@@ -125,6 +125,7 @@ private:
 
     void CreerMenus();
     void CreerBarreOutils();
+    void PlacerBarreOutils();
     void CreerDialogues();
     void DefinirLegendes();
     void LegendesBoutonsVues();

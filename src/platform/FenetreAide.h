@@ -1,12 +1,18 @@
 // The help window of AideQt.
 #pragma once
 
+#include <QMargins>
+#include <QRect>
 #include <QUrl>
 #include <QWidget>
 
 class QTextBrowser;
 
 namespace tavelune {
+
+// Where a window of the wanted size, within the given frame, lies wholly on the
+// available part of a screen: centred, and made smaller when the screen is.
+QRect GeometrieSurEcran(const QRect& disponible, QSize voulue, const QMargins& cadre);
 
 class FenetreAide : public QWidget {
 public:
@@ -18,6 +24,8 @@ public:
     QTextBrowser& Navigateur() { return *navigateur; }
 
 private:
+    void PlacerSurEcran();
+
     QTextBrowser* navigateur;
 };
 

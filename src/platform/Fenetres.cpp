@@ -37,6 +37,11 @@ private:
     std::function<void()> gestionnaire;
 };
 
+void ConnecterF1(QWidget& fenetre, const std::function<void()>& afficher) {
+    auto* raccourci = new QShortcut(QKeySequence::HelpContents, &fenetre);
+    QObject::connect(raccourci, &QShortcut::activated, &fenetre, afficher);
+}
+
 } // namespace
 
 QWidget* FenetreActive() {
@@ -77,9 +82,11 @@ void Cocher(QButtonGroup& groupe, QAbstractButton* bouton) {
 }
 
 void ConnecterAide(QWidget& fenetre, Aide& aide, int rubrique) {
-    auto* raccourci = new QShortcut(QKeySequence::HelpContents, &fenetre);
-    QObject::connect(raccourci, &QShortcut::activated, &fenetre,
-                     [&aide, rubrique] { aide.AfficherRubrique(rubrique); });
+    ConnecterF1(fenetre, [&aide, rubrique] { aide.AfficherRubrique(rubrique); });
+}
+
+void ConnecterSommaire(QWidget& fenetre, Aide& aide) {
+    ConnecterF1(fenetre, [&aide] { aide.AfficherSommaire(); });
 }
 
 } // namespace tavelune

@@ -40,5 +40,7 @@ void Cocher(QButtonGroup& groupe, QAbstractButton* bouton);
 
 // F1 in the window opens the given help topic.
 void ConnecterAide(QWidget& fenetre, Aide& aide, int rubrique);
+// F1 in the window opens the help's contents, for a window with no topic of its own.
+void ConnecterSommaire(QWidget& fenetre, Aide& aide);
 
 } // namespace tavelune

@@ -218,6 +218,12 @@ constexpr std::array Table = std::to_array<EntreeTexte>({
     {IdTexte::TropDeReferences,
      "Plus de %1 pièces sans référence propre : elles ne peuvent pas toutes en recevoir une."},
     {IdTexte::SansDecoupe, " sans découpe : "},
+    {IdTexte::UsageTavelune,
+     "usage : tavelune [DÉBIT.deb]\n"
+     "Calcule et dessine des plans de découpe du verre ; ouvre au démarrage le débit nommé.\n"
+     "\n"
+     "  --help     affiche cette aide et s'arrête\n"
+     "  --version  affiche la version et s'arrête\n"},
     {IdTexte::FeuilleExportation, "Débit"},
 });
 

@@ -172,6 +172,7 @@ enum class IdTexte : int32_t {
     VitrageInconnu = 332,
     TropDeReferences = 333,
     SansDecoupe = 380,        // the summary's count of sheets left unused
+    UsageTavelune = 400,      // what tavelune --help prints
     FeuilleExportation = 480, // the sheet of an exported workbook
 };
 

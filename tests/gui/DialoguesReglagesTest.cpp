@@ -85,7 +85,7 @@ TEST_F(TSelUniteTest, UneUniteInconnueNeCocheRienEtResteTelleQuelle) {
 
 class TFAffichageTest : public DialoguesReglagesTest {
 protected:
-    TFAffichage dialogue{textes};
+    TFAffichage dialogue{textes, plateforme.AideEnLigne};
 };
 
 TEST_F(TFAffichageTest, LaSelectionInitialeSuitLesDeuxReglages) {
@@ -145,7 +145,7 @@ TEST_F(TFAffichageTest, ChaqueBoutonRangeSaValeurEtLaCaseDeFermetureGardeLesChoi
 }
 
 TEST_F(DialoguesReglagesTest, AproposNommeLeProduitEtSaVersion) {
-    TFApropos apropos(textes);
+    TFApropos apropos(textes, plateforme.AideEnLigne);
     EXPECT_EQ(apropos.windowTitle().toStdString(), "Apropos de Tavelune");
     EXPECT_EQ(apropos.LblProduit.text().toStdString(), "Tavelune");
     EXPECT_EQ(apropos.LblVersion.text().toStdString(), "Version 1.0");

@@ -5,6 +5,8 @@
 #include "platform/FenetreAide.h"
 #include "platform/Fenetres.h"
 #include "platform/Locale.h"
+#include "platform/Navigateur.h"
+#include "platform/Traduction.h"
 #include "platform/TravailLong.h"
 
 #include <gtest/gtest-spi.h>
@@ -12,14 +14,19 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -245,6 +252,106 @@ TEST(AideQt, LesPagesDuProgrammeSontDansSesRessourcesSinonUnAvis) {
     sansPages.AfficherSommaire();
     EXPECT_TRUE(sansPages.Fenetre()->Navigateur().toPlainText().contains("pas installées"));
     sansPages.Fermer();
+}
+
+// Every topic a window opens with F1 has its own page, which holds the topic's anchor.
+TEST(AideQt, ChaqueRubriqueAUnePageQuiPorteSonAncre) {
+    for (int rubrique :
+         {10, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 150, 160, 1010, 1020, 1030, 1040}) {
+        QFile page(QStringLiteral(":/aide/sujet-%1.html").arg(rubrique));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << rubrique;
+        EXPECT_TRUE(page.readAll().contains(QStringLiteral("name=\"%1\"").arg(rubrique).toUtf8()))
+            << rubrique;
+    }
+}
+
+TEST(AideQt, LaFenetreSOuvreEntiereSurLEcran) {
+    const QMargins cadre(8, 40, 8, 8);
+    const struct {
+        QRect disponible;
+        QSize taille;
+    } ecrans[] = {
+        {{0, 0, 1280, 1024}, {640, 480}},
+        {{0, 24, 600, 400}, {584, 352}},   // smaller than the window: it shrinks
+        {{1280, 0, 800, 600}, {640, 480}}, // the second screen, right of the first
+    };
+    for (const auto& e : ecrans) {
+        const QRect geometrie = GeometrieSurEcran(e.disponible, {640, 480}, cadre);
+        EXPECT_EQ(geometrie.size(), e.taille);
+        EXPECT_TRUE(e.disponible.contains(geometrie.marginsAdded(cadre))) << e.disponible.x();
+    }
+
+    AideQt aide;
+    aide.AfficherSommaire();
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(ecran.contains(aide.Fenetre()->frameGeometry()));
+    aide.Fermer();
+}
+
+// Qt's own texts are French while the translation is loaded as the programs load
+// it, and English again without it.
+TEST(TraductionQt, LesTextesDeQtSontEnFrancais) {
+    const auto boutons = [] {
+        QMessageBox boite(QMessageBox::Question, QStringLiteral("Tavelune"), QStringLiteral("?"),
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        return QStringList{boite.button(QMessageBox::Yes)->text(),
+                           boite.button(QMessageBox::No)->text(),
+                           boite.button(QMessageBox::Cancel)->text()};
+    };
+    {
+        const auto traduction = ChargerTraductionQt();
+        ASSERT_NE(traduction, nullptr) << "qt6-translations-l10n is not installed";
+        EXPECT_EQ(boutons(), (QStringList{"&Oui", "&Non", "Annuler"}));
+
+        QFileDialog enregistrer;
+        enregistrer.setOption(QFileDialog::DontUseNativeDialog);
+        enregistrer.setAcceptMode(QFileDialog::AcceptSave);
+        EXPECT_EQ(enregistrer.labelText(QFileDialog::FileName), "&Nom de fichier :");
+        EXPECT_EQ(enregistrer.labelText(QFileDialog::Accept), "&Enregistrer");
+
+        QLineEdit champ;
+        const std::unique_ptr<QMenu> menu(champ.createStandardContextMenu());
+        QStringList entrees;
+        for (const QAction* entree : menu->actions())
+            entrees << entree->text().section(u'\t', 0, 0);
+        EXPECT_TRUE(entrees.contains("Co&ller")) << entrees.join(", ").toStdString();
+    }
+    EXPECT_EQ(boutons(), (QStringList{"&Yes", "&No", "Cancel"}));
+}
+
+// Whether a browser took the address is told by the desktop launcher's exit
+// status, not by the launcher having started.
+TEST(NavigateurQt, LeLanceurDitSiUnNavigateurAPrisLAdresse) {
+    QTemporaryDir dossier;
+    const auto lanceur = [&](const char* nom, const char* fin) {
+        const QString chemin = dossier.filePath(nom);
+        QFile script(chemin);
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf %s \"$1\" > '%1.adresse'\n%2\n")
+                         .arg(chemin, fin)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFile::ExeOwner);
+        return chemin;
+    };
+    const std::string adresse = "https://www.tavelune.example/videos.html";
+    const struct {
+        const char* nom;
+        const char* fin;
+        bool ouvert;
+    } cas[] = {
+        {"sans-navigateur", "exit 3", false}, // found no browser
+        {"bureau", "exit 0", true},           // handed to the desktop session
+        {"navigateur", "sleep 4", true},      // runs the browser itself: still running
+    };
+    for (const auto& c : cas) {
+        const QString chemin = lanceur(c.nom, c.fin);
+        EXPECT_EQ(NavigateurQt(chemin).Ouvrir(adresse), c.ouvert) << c.nom;
+        QFile recue(chemin + ".adresse");
+        ASSERT_TRUE(recue.open(QIODevice::ReadOnly)) << c.nom;
+        EXPECT_EQ(recue.readAll().toStdString(), adresse) << c.nom;
+    }
+    EXPECT_FALSE(NavigateurQt(dossier.filePath("absent")).Ouvrir(adresse));
 }
 
 TEST(SeparateurDecimal, SuitLaLocaleEtRetombeSurLaVirgule) {

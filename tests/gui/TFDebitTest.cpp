@@ -7,6 +7,16 @@
 #include "dialogs/TFAffichage.h"
 #include "dialogs/TFApropos.h"
 #include "dialogs/TFCaractPanneaux.h"
+#include "dialogs/TFImportation.h"
+#include "dialogs/TFOptions.h"
+#include "dialogs/TGestDimensions.h"
+#include "dialogs/TGestTypeVitrages.h"
+#include "dialogs/TSelDebit.h"
+#include "dialogs/TSelMarge.h"
+#include "dialogs/TSelMargesMultiples.h"
+#include "dialogs/TSelMod.h"
+#include "dialogs/TSelPanneaux.h"
+#include "dialogs/TSelPieces.h"
 #include "dialogs/TSelUnite.h"
 #include "documents/FichierDebit.h"
 #include "documents/Fichiers.h"
@@ -32,8 +42,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <regex>
+#include <typeindex>
 
 namespace tavelune {
 namespace {
@@ -488,6 +500,58 @@ TEST_F(TFDebitTest, Apropos) {
     Demarrer();
     Scripter<TFApropos>([](TFApropos& d) { d.BtnOk.click(); });
     Action("AproposdeDebit").trigger();
+}
+
+// However narrow the user makes the window, every tool bar button stays whole in it.
+TEST_F(TFDebitTest, LaBarreDOutilsResteEntiere) {
+    TFDebit& f = Demarrer();
+    f.resize(150, f.height());
+    QTest::qWait(0);
+    const auto* barre = f.findChild<QWidget*>(QStringLiteral("Panel1"));
+    const QRect fenetre(barre->mapTo(&f, QPoint()), barre->size());
+    EXPECT_TRUE(f.rect().contains(fenetre));
+    const auto controles = barre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(controles.size(), 12);
+    for (const QWidget* controle : controles)
+        EXPECT_TRUE(barre->rect().contains(controle->geometry()))
+            << controle->objectName().toStdString() << " hors de la barre de " << barre->width();
+}
+
+// F1 in each dialog of the window opens the help page of that dialog; the About
+// box, which has none, opens the contents.
+TEST_F(TFDebitTest, F1OuvreLaPageDeChaqueDialogue) {
+    using G = AppelAide::Genre;
+    const std::map<std::type_index, AppelAide> pages = {
+        {typeid(TFApropos), {G::Sommaire}},
+        {typeid(TSelMod), {G::Rubrique, 30}},
+        {typeid(TGestTypeVitrages), {G::Rubrique, 90}},
+        {typeid(TSelUnite), {G::Rubrique, 100}},
+        {typeid(TFOptions), {G::Rubrique, 110}},
+        {typeid(TFAffichage), {G::Rubrique, 120}},
+        {typeid(TFImportation), {G::Rubrique, 150}},
+        {typeid(TGestDimensions), {G::Rubrique, 160}},
+        {typeid(TFCaractPanneaux), {G::Rubrique, 160}},
+        {typeid(TSelDebit), {G::Rubrique, 1010}},
+        {typeid(TSelPanneaux), {G::Rubrique, 1020}},
+        {typeid(TSelPieces), {G::Rubrique, 1030}},
+        {typeid(TSelMarge), {G::Rubrique, 1040}},
+        {typeid(TSelMargesMultiples), {G::Rubrique, 1040}},
+    };
+    Demarrer();
+    const auto dialogues = fenetre->findChildren<QDialog*>();
+    EXPECT_EQ(static_cast<std::size_t>(dialogues.size()), pages.size());
+    for (QDialog* dialogue : dialogues) {
+        const auto page = pages.find(typeid(*dialogue));
+        ASSERT_NE(page, pages.end()) << typeid(*dialogue).name() << ": which help page?";
+        faux.AideEnLigne = AideScriptee();
+        faux.Modal.Scripter([](QDialog& d) {
+            QTest::keyClick(&d, Qt::Key_F1);
+            d.done(QDialog::Rejected); // past the dialogs that only close by their buttons
+        });
+        plateforme.Modal.Executer(*dialogue);
+        EXPECT_EQ(faux.AideEnLigne.Appels(), std::vector<AppelAide>{page->second})
+            << typeid(*dialogue).name();
+    }
 }
 
 TEST_F(TFDebitTest, AideEtPagesWeb) {
