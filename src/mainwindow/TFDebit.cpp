@@ -161,6 +161,7 @@ void TFDebit::CreerMenus() {
     Fichier->addSeparator();
     Recap = NouvelleEntree(*Fichier, "Recap");
     Imprimer = NouvelleEntree(*Fichier, "Imprimer", 70);
+    Apercu = NouvelleEntree(*Fichier, "Apercu", 70);
     Fichier->addSeparator();
     Quitter = NouvelleEntree(*Fichier, "Quitter");
 
@@ -199,6 +200,7 @@ void TFDebit::CreerMenus() {
     connect(Exporter, &QAction::triggered, this, &TFDebit::ExporterClick);
     connect(Recap, &QAction::triggered, this, &TFDebit::RecapClick);
     connect(Imprimer, &QAction::triggered, this, &TFDebit::ImprimerClick);
+    connect(Apercu, &QAction::triggered, this, [this] { ApercuAvantImpression(vue.VueCourante); });
     connect(Quitter, &QAction::triggered, this, &TFDebit::QuitterClick);
     connect(Modifier, &QAction::triggered, this, &TFDebit::ModifierClick);
     connect(Supprimer, &QAction::triggered, this, &TFDebit::SupprimerClick);
@@ -357,6 +359,7 @@ void TFDebit::DefinirLegendes() {
     legende(Exporter, IdTexte::MenuExporter);
     legende(Recap, IdTexte::MenuRecapitulatif);
     legende(Imprimer, IdTexte::MenuImprimer);
+    legende(Apercu, IdTexte::MenuApercu);
     legende(Quitter, IdTexte::MenuQuitter);
     Edition->setTitle(VersQt(textes.Text(IdTexte::MenuEdition)));
     legende(Modifier, IdTexte::MenuModifier);
@@ -401,7 +404,7 @@ void TFDebit::LegendesBoutonsVues() {
 }
 
 void TFDebit::DesactiverAuDemarrage() {
-    for (QAction* a : {Modifier, Supprimer, Enregistrer, Enre, Recap, Exporter, Imprimer})
+    for (QAction* a : {Modifier, Supprimer, Enregistrer, Enre, Recap, Exporter, Imprimer, Apercu})
         a->setEnabled(false);
     for (QToolButton* b : {BtnEnre, BtnImpression, BtnPremier, BtnPrecedant, BtnSuivant, BtnDernier,
                            SBtnPanneaux, SBtnPieces, SBtnFiche})
@@ -451,7 +454,7 @@ void TFDebit::Rafraichir() {
 }
 
 void TFDebit::ActiverCommandesDebit(bool actives) {
-    for (QAction* a : {Enregistrer, Enre, Imprimer, Recap, Exporter, Modifier, Supprimer})
+    for (QAction* a : {Enregistrer, Enre, Imprimer, Apercu, Recap, Exporter, Modifier, Supprimer})
         a->setEnabled(actives);
     for (QToolButton* b : {BtnEnre, SBtnPanneaux, SBtnPieces, SBtnFiche, BtnImpression})
         b->setEnabled(actives);
@@ -775,9 +778,9 @@ void TFDebit::OuvrirPageWeb(const std::string& adresse) {
         Message(textes.Text(IdTexte::NavigateurIntrouvable), IconeMessage::Exclamation);
 }
 
-bool TFDebit::ImprimerVueCourante(Imprimante& imprimante, Commande commande) {
-    return ImprimerVue(imprimante, vue.VueCourante, debit, reglages.Essences, ouvert.Dessin(),
-                       commande, reserveImpression);
+bool TFDebit::ImprimerLaVue(Imprimante& imprimante, Vue aImprimer, Commande commande) {
+    return ImprimerVue(imprimante, aImprimer, debit, reglages.Essences, ouvert.Dessin(), commande,
+                       reserveImpression);
 }
 
 void TFDebit::ImprimerClick() {
@@ -787,15 +790,24 @@ void TFDebit::ImprimerClick() {
     imprimante.setCopyCount(1);
     if (!plateforme.Impression.Afficher(imprimante))
         return;
-    ImprimerSur(imprimante, plateforme, textes,
-                [this](Imprimante& sortie) { return ImprimerVueCourante(sortie, Commande::Menu); });
+    ImprimerSur(imprimante, plateforme, textes, [this](Imprimante& sortie) {
+        return ImprimerLaVue(sortie, vue.VueCourante, Commande::Menu);
+    });
 }
 
 void TFDebit::BtnImpressionClick() {
     if (vue.VueCourante == AucuneVue)
         return;
     ImprimerDirectement(plateforme, textes, [this](Imprimante& sortie) {
-        return ImprimerVueCourante(sortie, Commande::BarreOutils);
+        return ImprimerLaVue(sortie, vue.VueCourante, Commande::BarreOutils);
+    });
+}
+
+void TFDebit::ApercuAvantImpression(Vue aApercevoir) {
+    if (aApercevoir == AucuneVue)
+        return;
+    ApercevoirImpression(plateforme, textes, [this, aApercevoir](Imprimante& sortie) {
+        return ImprimerLaVue(sortie, aApercevoir, Commande::Menu);
     });
 }
 

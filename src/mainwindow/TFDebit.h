@@ -92,6 +92,9 @@ public:
     void QuitterClick();
     void ImprimerClick();
     void BtnImpressionClick();
+    // The pages printing the view gives, in the print preview; the File menu
+    // entry previews the view shown.
+    void ApercuAvantImpression(Vue aApercevoir);
     void RecapClick();
     void GestionnaireDesTypesVitragesClick();
     void DimensionsPiecesClick();
@@ -164,7 +167,7 @@ private:
     void CalculerEchelles();
 
     // Printing.
-    bool ImprimerVueCourante(Imprimante& imprimante, Commande commande);
+    bool ImprimerLaVue(Imprimante& imprimante, Vue aImprimer, Commande commande);
 
     void Message(const std::string& texte, IconeMessage icone);
     void OuvrirPageWeb(const std::string& adresse);
@@ -214,6 +217,7 @@ private:
     QAction* Exporter = nullptr;
     QAction* Recap = nullptr;
     QAction* Imprimer = nullptr;
+    QAction* Apercu = nullptr;
     QAction* Quitter = nullptr;
     QAction* Modifier = nullptr;
     QAction* Supprimer = nullptr;

@@ -44,4 +44,12 @@ bool ImprimerDirectement(Plateforme& plateforme, const Textes& textes,
     return Signaler(impression(sortie), plateforme, textes);
 }
 
+void ApercevoirImpression(Plateforme& plateforme, const Textes& textes,
+                          const std::function<bool(Imprimante&)>& impression) {
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setCopyCount(1);
+    plateforme.Apercu.Afficher(
+        imprimante, [&](QPrinter& sortie) { ImprimerSur(sortie, plateforme, textes, impression); });
+}
+
 } // namespace tavelune

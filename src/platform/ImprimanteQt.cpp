@@ -23,6 +23,19 @@ int MmEnPixels(double mm, int dpi) {
     return static_cast<int>(std::lround(mm * dpi / 25.4));
 }
 
+// The print preview opens each new page with the clip of the page before still
+// set, while the painter knows clipping is off: a page would show only what falls
+// in the last clipped rectangle. Turning clipping on and off again sends the
+// painter's own state; the painter skips a value equal to its own.
+void RenvoyerDecoupe(QPainter& p) {
+    if (p.hasClipping()) {
+        p.setClipRegion(p.clipRegion());
+        return;
+    }
+    p.setClipping(true);
+    p.setClipping(false);
+}
+
 } // namespace
 
 ImprimantePagee::ImprimantePagee(QPagedPaintDevice& peripherique) : peripherique_(peripherique) {}
@@ -40,6 +53,7 @@ bool ImprimantePagee::DebutDocument() {
 
 void ImprimantePagee::NouvellePage() {
     peripherique_.newPage();
+    RenvoyerDecoupe(painter_);
 }
 
 bool ImprimantePagee::FinDocument() {

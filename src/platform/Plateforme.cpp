@@ -5,7 +5,7 @@
 namespace tavelune {
 
 PlateformeQt::PlateformeQt()
-    : services{messages, fichiers, impression, modal, aide, web, travailLong, SeparateurDecimal()} {
-}
+    : services{messages, fichiers,    impression,         apercu, modal, aide,
+               web,      travailLong, SeparateurDecimal()} {}
 
 } // namespace tavelune

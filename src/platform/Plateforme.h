@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Aide.h"
+#include "platform/ApercuImpression.h"
 #include "platform/DialogueImpression.h"
 #include "platform/DialoguesFichiers.h"
 #include "platform/ExecuteurModal.h"
@@ -17,6 +18,7 @@ struct Plateforme {
     BoitesMessage& Messages;
     DialoguesFichiers& Fichiers;
     DialogueImpression& Impression;
+    ApercuImpression& Apercu;
     ExecuteurModal& Modal;
     Aide& AideEnLigne;
     Navigateur& Web;
@@ -38,6 +40,7 @@ private:
     DialogueImpressionQt impression;
     ExecuteurModalQt modal;
     AideQt aide;
+    ApercuImpressionQt apercu{aide};
     NavigateurQt web;
     TravailLongQt travailLong;
     Plateforme services;

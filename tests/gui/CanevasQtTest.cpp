@@ -7,8 +7,10 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -221,4 +223,39 @@ TEST(CanevasQt, UnPdfQuiNePeutEtreEcritEstSignale) {
     ImprimantePdf pdf("/nonexistent-folder/plan.pdf");
     EXPECT_FALSE(ImprimerPanneaux(pdf, d, {}, ReglagesDessin{}));
     EXPECT_FALSE(pdf.Erreur().empty());
+}
+
+// The print preview hands the clip of a page over to the next one: a page drawn
+// after a clipped drawing must still show whole there.
+TEST(CanevasQt, ApercuSansLaDecoupeDeLaPagePrecedente) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewWidget apercu(&printer);
+    QObject::connect(&apercu, &QPrintPreviewWidget::paintRequested, [](QPrinter* sortie) {
+        ImprimantePagee imprimante(*sortie);
+        ASSERT_TRUE(imprimante.DebutDocument());
+        Canvas& c = imprimante.Canevas();
+        c.ModePixels();
+        c.CouleurPinceau(Noir);
+        c.Decouper({0, 0}, {10, 10});
+        c.RemplirRectangle({0, 0}, {10, 10});
+        c.SansDecoupe();
+        imprimante.NouvellePage();
+        c.RemplirRectangle({0, 0}, {imprimante.LargeurPage(), imprimante.HauteurPage() / 2});
+        EXPECT_TRUE(imprimante.FinDocument());
+    });
+    apercu.setViewMode(QPrintPreviewWidget::SinglePageView);
+    apercu.resize(300, 400);
+    apercu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&apercu));
+    apercu.updatePreview();
+    ASSERT_EQ(apercu.pageCount(), 2);
+    apercu.setCurrentPage(2);
+    apercu.fitInView();
+    const QImage vue = apercu.grab().toImage();
+    long noirs = 0;
+    for (int y = 0; y < vue.height(); ++y)
+        for (int x = 0; x < vue.width(); ++x)
+            noirs += qGray(vue.pixel(x, y)) < 64;
+    // The upper half of the page (a quarter of the view), not a dot in its corner.
+    EXPECT_GT(noirs, vue.width() * vue.height() / 10);
 }

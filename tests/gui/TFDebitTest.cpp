@@ -42,6 +42,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <regex>
@@ -70,6 +71,14 @@ int PagesPdf(const fs::path& chemin) {
     const std::regex page(R"(/Type\s*/Page[^s])");
     return static_cast<int>(
         std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
+}
+
+// What the user sets in the print dialog: the printer writes a PDF file.
+std::function<void(QPrinter&)> VersPdf(const fs::path& pdf) {
+    return [pdf](QPrinter& imprimante) {
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(QString::fromStdString(pdf.string()));
+    };
 }
 
 class TFDebitTest : public TestFenetre {};
@@ -418,10 +427,7 @@ TEST_F(TFDebitTest, ImpressionPdf) {
     const std::string chemin = EcrireJob("job.deb", DebitSimple(5, 2));
     TFDebit& f = Demarrer({QString::fromStdString(chemin)});
     const auto imprimerMenu = [&](const fs::path& pdf) {
-        faux.Impression.Repondre(true, [pdf](QPrinter& imprimante) {
-            imprimante.setOutputFormat(QPrinter::PdfFormat);
-            imprimante.setOutputFileName(QString::fromStdString(pdf.string()));
-        });
+        faux.Impression.Repondre(true, VersPdf(pdf));
         Action("Imprimer").trigger();
         return PagesPdf(pdf);
     };
@@ -445,6 +451,32 @@ TEST_F(TFDebitTest, ImpressionPdf) {
         EXPECT_EQ(PagesPdf(Dossier() / "fiche.pdf"), 1);
         EXPECT_EQ(f.Job().Pages, pages);
     }
+}
+
+// The preview shows, for the view on screen, the pages printing it gives, and
+// prints them from there; any printed view can be previewed.
+TEST_F(TFDebitTest, ApercuAvantImpression) {
+    TFDebit& f = DemarrerSur("job.deb", DebitSimple(5, 2));
+    const std::vector<std::pair<const char*, int>> vues = {
+        {"SBtnPanneaux", 1}, {"SBtnPieces", 3}, {"SBtnFiche", 1}};
+    for (const auto& [bouton, pages] : vues) {
+        Bouton(bouton).click();
+        const fs::path imprime = Dossier() / (std::string(bouton) + ".pdf");
+        faux.Impression.Repondre(true, VersPdf(imprime));
+        Action("Imprimer").trigger();
+        ASSERT_EQ(PagesPdf(imprime), pages) << bouton;
+
+        faux.Apercu.Repondre(false);
+        Action("Apercu").trigger();
+        EXPECT_EQ(faux.Apercu.Pages().back(), pages) << bouton;
+    }
+
+    const fs::path depuisApercu = Dossier() / "apercu.pdf";
+    faux.Apercu.Repondre(true, VersPdf(depuisApercu));
+    f.ApercuAvantImpression(VueRecapitulatif);
+    EXPECT_EQ(faux.Apercu.Pages().back(), 1);
+    EXPECT_EQ(PagesPdf(depuisApercu), 1);
+    EXPECT_EQ(faux.Apercu.Pages().size(), vues.size() + 1);
 }
 
 TEST_F(TFDebitTest, ChangementUnite) {

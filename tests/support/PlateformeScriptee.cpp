@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QThread>
 #include <cstdio>
 #include <cstdlib>
@@ -89,6 +91,29 @@ bool DialogueImpressionScripte::Afficher(QPrinter& imprimante) {
     return reponse.Confirme;
 }
 
+void ApercuImpressionScripte::Repondre(bool imprime, std::function<void(QPrinter&)> reglage) {
+    reponses.push_back({imprime, std::move(reglage)});
+}
+
+void ApercuImpressionScripte::Afficher(QPrinter& imprimante, const Dessin& dessiner) {
+    QPrintPreviewWidget apercu(&imprimante);
+    QObject::connect(&apercu, &QPrintPreviewWidget::paintRequested,
+                     [&dessiner](QPrinter* sortie) { dessiner(*sortie); });
+    apercu.updatePreview();
+    pages.push_back(apercu.pageCount());
+    if (reponses.empty()) {
+        imprevus.Signaler("aperçu avant impression sans réponse prévue");
+        return;
+    }
+    const Reponse reponse = std::move(reponses.front());
+    reponses.pop_front();
+    if (!reponse.Imprime)
+        return;
+    if (reponse.Reglage)
+        reponse.Reglage(imprimante);
+    apercu.print();
+}
+
 int ExecuteurModalScripte::Executer(QDialog& dialogue) {
     const std::string titre = dialogue.windowTitle().toStdString();
     executes.push_back(titre);
@@ -116,7 +141,7 @@ int ExecuteurModalScripte::Executer(QDialog& dialogue) {
 }
 
 PlateformeScriptee::PlateformeScriptee(char separateur)
-    : services{Messages, Fichiers, Impression, Modal, AideEnLigne, Web, Long, separateur} {}
+    : services{Messages, Fichiers, Impression, Apercu, Modal, AideEnLigne, Web, Long, separateur} {}
 
 std::vector<std::string> PlateformeScriptee::ScriptsInutilises() const {
     std::vector<std::string> lignes;
@@ -127,6 +152,7 @@ std::vector<std::string> PlateformeScriptee::ScriptsInutilises() const {
     relever(Messages.ReponsesEnAttente(), "réponses de boîte de message");
     relever(Fichiers.ReponsesEnAttente(), "réponses de dialogue de fichier");
     relever(Impression.ReponsesEnAttente(), "réponses de dialogue d'impression");
+    relever(Apercu.ReponsesEnAttente(), "réponses d'aperçu avant impression");
     relever(Modal.ScriptsEnAttente(), "scripts de dialogue modal");
     return lignes;
 }

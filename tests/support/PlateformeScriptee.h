@@ -86,6 +86,31 @@ private:
     int affichages = 0;
 };
 
+// Draws the pages in Qt's own preview widget, as the preview dialog does, and
+// records how many each preview showed; then prints them, as the user does from
+// the preview, or closes it, as scripted.
+class ApercuImpressionScripte final : public ApercuImpression {
+public:
+    explicit ApercuImpressionScripte(const Imprevus& imprevus) : imprevus(imprevus) {}
+
+    // Printed or closed; 'reglage' stands for what the user sets in the print dialog.
+    void Repondre(bool imprime, std::function<void(QPrinter&)> reglage = {});
+    void Afficher(QPrinter& imprimante, const Dessin& dessiner) override;
+
+    // The number of pages of each preview shown, in order.
+    const std::vector<int>& Pages() const { return pages; }
+    std::size_t ReponsesEnAttente() const { return reponses.size(); }
+
+private:
+    struct Reponse {
+        bool Imprime;
+        std::function<void(QPrinter&)> Reglage;
+    };
+    const Imprevus& imprevus;
+    std::deque<Reponse> reponses;
+    std::vector<int> pages;
+};
+
 // Shows the dialog as exec() would, waits until it is the active window (focus
 // events only reach an active window), runs the next script, which fills the
 // dialog and presses its buttons, and returns the dialog's result. A dialog the
@@ -175,6 +200,7 @@ public:
     BoitesMessageScriptees Messages{Imprevu};
     DialoguesFichiersScriptes Fichiers{Imprevu};
     DialogueImpressionScripte Impression{Imprevu};
+    ApercuImpressionScripte Apercu{Imprevu};
     ExecuteurModalScripte Modal{Imprevu};
     AideScriptee AideEnLigne;
     NavigateurScripte Web;
