@@ -29,6 +29,7 @@
 #include "view/Plan.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -161,6 +162,7 @@ void TFDebit::CreerMenus() {
     Fichier->addSeparator();
     Recap = NouvelleEntree(*Fichier, "Recap");
     Imprimer = NouvelleEntree(*Fichier, "Imprimer", 70);
+    Etiquettes = NouvelleEntree(*Fichier, "Etiquettes", 550);
     Fichier->addSeparator();
     Quitter = NouvelleEntree(*Fichier, "Quitter");
 
@@ -175,6 +177,14 @@ void TFDebit::CreerMenus() {
     DimensionsDesPanneaux = NouvelleEntree(*GestionnaireDesDimensions, "DimensionsDesPanneaux");
     Unites = NouvelleEntree(*Options, "Unites", 100);
     Affichage = NouvelleEntree(*Options, "Affichage");
+    FormatDesEtiquettes = nouveauMenu(Options, "FormatDesEtiquettes");
+    auto* formats = new QActionGroup(FormatDesEtiquettes);
+    for (const char* nom : {"Format3x8", "Format2x8", "Format3x7", "FormatRouleau"}) {
+        QAction* entree = NouvelleEntree(*FormatDesEtiquettes, nom, 550);
+        entree->setCheckable(true);
+        formats->addAction(entree);
+        FormatsEtiquettes.push_back(entree);
+    }
     OptionsGl = NouvelleEntree(*Options, "OptionsGl");
     // The language is fixed by Langue.dat: the sub-menu stays hidden.
     Langue = nouveauMenu(Options, "Langue");
@@ -199,6 +209,7 @@ void TFDebit::CreerMenus() {
     connect(Exporter, &QAction::triggered, this, &TFDebit::ExporterClick);
     connect(Recap, &QAction::triggered, this, &TFDebit::RecapClick);
     connect(Imprimer, &QAction::triggered, this, &TFDebit::ImprimerClick);
+    connect(Etiquettes, &QAction::triggered, this, &TFDebit::EtiquettesClick);
     connect(Quitter, &QAction::triggered, this, &TFDebit::QuitterClick);
     connect(Modifier, &QAction::triggered, this, &TFDebit::ModifierClick);
     connect(Supprimer, &QAction::triggered, this, &TFDebit::SupprimerClick);
@@ -208,6 +219,13 @@ void TFDebit::CreerMenus() {
     connect(DimensionsDesPanneaux, &QAction::triggered, this, &TFDebit::DimensionsDesPanneauxClick);
     connect(Unites, &QAction::triggered, this, &TFDebit::UnitesClick);
     connect(Affichage, &QAction::triggered, this, &TFDebit::AffichageClick);
+    for (std::size_t i = 0; i < FormatsEtiquettes.size(); ++i)
+        connect(FormatsEtiquettes[i], &QAction::triggered, this,
+                [this, i] { FormatEtiquettesClick(static_cast<FormatEtiquettes>(i)); });
+    // The stock the settings hold is the one ticked whenever the menu opens.
+    connect(FormatDesEtiquettes, &QMenu::aboutToShow, this, [this] {
+        FormatsEtiquettes[static_cast<std::size_t>(reglages.Etiquettes)]->setChecked(true);
+    });
     connect(OptionsGl, &QAction::triggered, this, &TFDebit::OptionsGlClick);
     connect(AproposdeDebit, &QAction::triggered, this, &TFDebit::AproposdeDebitClick);
     connect(AideDebit, &QAction::triggered, this,
@@ -357,6 +375,7 @@ void TFDebit::DefinirLegendes() {
     legende(Exporter, IdTexte::MenuExporter);
     legende(Recap, IdTexte::MenuRecapitulatif);
     legende(Imprimer, IdTexte::MenuImprimer);
+    legende(Etiquettes, IdTexte::MenuEtiquettes);
     legende(Quitter, IdTexte::MenuQuitter);
     Edition->setTitle(VersQt(textes.Text(IdTexte::MenuEdition)));
     legende(Modifier, IdTexte::MenuModifier);
@@ -371,6 +390,10 @@ void TFDebit::DefinirLegendes() {
         VersQt(textes.Text(IdTexte::DimensionsDes) + Minuscules(o.DesignationPanneaux)));
     legende(Unites, IdTexte::MenuUniteMesure);
     Affichage->setText(VersQt(fixes::MenuAffichage));
+    FormatDesEtiquettes->setTitle(VersQt(textes.Text(IdTexte::MenuFormatEtiquettes)));
+    for (std::size_t i = 0; i < FormatsEtiquettes.size(); ++i)
+        legende(FormatsEtiquettes[i],
+                static_cast<IdTexte>(static_cast<int32_t>(IdTexte::FormatEtiquettes3x8) + i));
     legende(OptionsGl, IdTexte::Options);
     N11->setTitle(VersQt(fixes::MenuAide));
     legende(AideDebit, IdTexte::MenuAide);
@@ -401,7 +424,8 @@ void TFDebit::LegendesBoutonsVues() {
 }
 
 void TFDebit::DesactiverAuDemarrage() {
-    for (QAction* a : {Modifier, Supprimer, Enregistrer, Enre, Recap, Exporter, Imprimer})
+    for (QAction* a :
+         {Modifier, Supprimer, Enregistrer, Enre, Recap, Exporter, Imprimer, Etiquettes})
         a->setEnabled(false);
     for (QToolButton* b : {BtnEnre, BtnImpression, BtnPremier, BtnPrecedant, BtnSuivant, BtnDernier,
                            SBtnPanneaux, SBtnPieces, SBtnFiche})
@@ -451,7 +475,8 @@ void TFDebit::Rafraichir() {
 }
 
 void TFDebit::ActiverCommandesDebit(bool actives) {
-    for (QAction* a : {Enregistrer, Enre, Imprimer, Recap, Exporter, Modifier, Supprimer})
+    for (QAction* a :
+         {Enregistrer, Enre, Imprimer, Etiquettes, Recap, Exporter, Modifier, Supprimer})
         a->setEnabled(actives);
     for (QToolButton* b : {BtnEnre, SBtnPanneaux, SBtnPieces, SBtnFiche, BtnImpression})
         b->setEnabled(actives);
@@ -789,6 +814,22 @@ void TFDebit::ImprimerClick() {
         return;
     ImprimerSur(imprimante, plateforme, textes,
                 [this](Imprimante& sortie) { return ImprimerVueCourante(sortie, Commande::Menu); });
+}
+
+void TFDebit::EtiquettesClick() {
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setCopyCount(1);
+    if (!plateforme.Impression.Afficher(imprimante))
+        return;
+    ImprimerSur(imprimante, plateforme, textes, [this](Imprimante& sortie) {
+        return ImprimerVue(sortie, VueEtiquettes, debit, reglages.Essences, ouvert.Dessin(),
+                           Commande::Menu);
+    });
+}
+
+void TFDebit::FormatEtiquettesClick(FormatEtiquettes format) {
+    reglages.Etiquettes = format;
+    reglages.Marques.Etiquettes = true;
 }
 
 void TFDebit::BtnImpressionClick() {

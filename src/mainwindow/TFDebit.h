@@ -91,6 +91,7 @@ public:
     void SupprimerClick();
     void QuitterClick();
     void ImprimerClick();
+    void EtiquettesClick();
     void BtnImpressionClick();
     void RecapClick();
     void GestionnaireDesTypesVitragesClick();
@@ -98,6 +99,7 @@ public:
     void DimensionsDesPanneauxClick();
     void UnitesClick();
     void AffichageClick();
+    void FormatEtiquettesClick(FormatEtiquettes format);
     void OptionsGlClick();
     void AproposdeDebitClick();
 
@@ -205,6 +207,7 @@ private:
     QMenu* Options = nullptr;
     QMenu* GestionnaireDesDimensions = nullptr;
     QMenu* Langue = nullptr;
+    QMenu* FormatDesEtiquettes = nullptr;
     QMenu* N11 = nullptr;
     QAction* Nouveau = nullptr;
     QAction* Ouvrir = nullptr;
@@ -214,6 +217,7 @@ private:
     QAction* Exporter = nullptr;
     QAction* Recap = nullptr;
     QAction* Imprimer = nullptr;
+    QAction* Etiquettes = nullptr;
     QAction* Quitter = nullptr;
     QAction* Modifier = nullptr;
     QAction* Supprimer = nullptr;
@@ -223,6 +227,7 @@ private:
     QAction* Unites = nullptr;
     QAction* Affichage = nullptr;
     QAction* OptionsGl = nullptr;
+    std::vector<QAction*> FormatsEtiquettes; // in the order of FormatEtiquettes
     QAction* AideDebit = nullptr;
     QAction* Guide = nullptr;
     QAction* Videos = nullptr;
