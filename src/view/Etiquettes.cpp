@@ -1,5 +1,6 @@
 #include "view/Etiquettes.h"
 
+#include "engine/OrdreDeCoupe.h"
 #include "strings/Legendes.h"
 #include "strings/Texte.h"
 
@@ -26,8 +27,12 @@ constexpr int32_t TailleTexte = 8;
 constexpr int32_t TailleFichier = 6;
 constexpr int32_t EcartFleche = 10;
 
-std::string Provenance(const MotsDessin& mots, std::size_t feuille) {
-    return mots.EtiquettePlaque + " " + std::to_string(feuille);
+// "Plaque 2, coupe 5"; only the sheet when no cut is needed to free the piece.
+std::string Provenance(const MotsDessin& mots, std::size_t feuille, int32_t coupe) {
+    std::string texte = mots.EtiquettePlaque + " " + std::to_string(feuille);
+    if (coupe > 0)
+        texte += ", " + mots.EtiquetteCoupe + " " + std::to_string(coupe);
+    return texte;
 }
 
 Etiquette EtiquetteDe(const TPiece& piece, const Debit& debit,
@@ -120,9 +125,11 @@ std::vector<Etiquette> EtiquettesDuDebit(const Debit& debit,
     std::vector<Etiquette> etiquettes;
     const std::vector<const Panneau_p*> feuilles = PanneauxDecoupes(debit.Panneaux);
     for (std::size_t f = 0; f < feuilles.size(); ++f) {
-        for (const TPiece& piece : feuilles[f]->Pieces) {
-            Etiquette e = EtiquetteDe(piece, debit, essences, reglages);
-            e.Provenance = Provenance(reglages.Mots, f + 1);
+        const Panneau_p& feuille = *feuilles[f];
+        const std::vector<Coupe> coupes = OrdreDesCoupes(feuille, debit.TraitScie);
+        for (std::size_t i = 0; i < feuille.Pieces.size(); ++i) {
+            Etiquette e = EtiquetteDe(feuille.Pieces[i], debit, essences, reglages);
+            e.Provenance = Provenance(reglages.Mots, f + 1, CoupeQuiLibere(coupes, feuille, i));
             etiquettes.push_back(std::move(e));
         }
     }

@@ -24,7 +24,14 @@ Debit DebitPlace(int32_t copies, int32_t typeDebit = DebitSimple, int32_t sens =
     const TPiece piece = test::Piece(100, 50, sens, copies, 0, 4, 1);
     d.PiecesSaisies = {piece};
     d.Panneaux = {test::Plaque(3210, 2250), test::Plaque(3210, 2250)};
-    d.Panneaux[1].Pieces.assign(static_cast<std::size_t>(copies), piece);
+    // In rows of 32 from the top-left corner, as the filling would place them.
+    for (int32_t i = 0; i < copies; ++i) {
+        TPiece copie = piece;
+        const int32_t x = i % 32 * 100;
+        const int32_t y = 2250 - i / 32 * 50;
+        copie.RectCoupe = copie.RectHorsTout = {x, y, x + 100, y - 50};
+        d.Panneaux[1].Pieces.push_back(copie);
+    }
     return d;
 }
 
@@ -102,8 +109,8 @@ TEST(Etiquettes, LesChampsDuDebitSimpleEtDuDebitComplexe) {
     ReglagesDessin r = AvecFormat();
     r.UniteJob = {10.0f, "cm"};
     const Etiquette simple = EtiquettesDuDebit(DebitPlace(1), essences, r).at(0);
-    EXPECT_EQ(simple,
-              (Etiquette{"A1", "Porte", "10 × 5 cm", "", Indifferent, "Plaque 1", "cuisine.deb"}));
+    EXPECT_EQ(simple, (Etiquette{"A1", "Porte", "10 × 5 cm", "", Indifferent, "Plaque 1, coupe 2",
+                                 "cuisine.deb"}));
     const auto complexe = EtiquettesDuDebit(DebitPlace(2, DebitComplexe, Vertical), essences, r);
     ASSERT_EQ(complexe.size(), 2u);
     EXPECT_EQ(complexe[1].Verre, "Ép. 0,4 cm, Feuilleté");
@@ -112,6 +119,30 @@ TEST(Etiquettes, LesChampsDuDebitSimpleEtDuDebitComplexe) {
     // A glass type the list lacks leaves the thickness alone.
     const auto sansType = EtiquettesDuDebit(DebitPlace(1, DebitComplexe), {"Float"}, AvecFormat());
     EXPECT_EQ(sansType.at(0).Verre, "Ép. 4 mm");
+}
+
+// Each label names the cut after which its piece is free: a strip across the
+// sheet by the first cut, the two halves of the other strip by the second; a
+// piece that is a whole sheet needs no cut.
+TEST(Etiquettes, LaCoupeQuiLibereLaPiece) {
+    Debit d;
+    d.References = {"A", "B", "C", "D"};
+    d.Designations = {"", "", "", ""};
+    const auto placee = [](int32_t numero, MONRect r) {
+        TPiece p = test::Piece(static_cast<int32_t>(Largeur(r)), static_cast<int32_t>(Hauteur(r)),
+                               Indifferent, 1, numero);
+        p.RectCoupe = p.RectHorsTout = r;
+        return p;
+    };
+    d.Panneaux = {test::Plaque(1000, 500), test::Plaque(1000, 500)};
+    d.Panneaux[0].Pieces = {placee(0, {0, 500, 1000, 300}), placee(1, {0, 300, 500, 0}),
+                            placee(2, {500, 300, 1000, 0})};
+    d.Panneaux[1].Pieces = {placee(3, {0, 500, 1000, 0})};
+    std::vector<std::string> provenances;
+    for (const Etiquette& e : EtiquettesDuDebit(d, essences, AvecFormat()))
+        provenances.push_back(e.Reference + ": " + e.Provenance);
+    EXPECT_EQ(provenances, (std::vector<std::string>{"A: Plaque 1, coupe 1", "B: Plaque 1, coupe 2",
+                                                     "C: Plaque 1, coupe 2", "D: Plaque 2"}));
 }
 
 // The arrow is drawn only for a pattern direction, across the reference's height
