@@ -98,8 +98,8 @@ protected:
     bool CommandesDebitActives() {
         bool toutes = true;
         bool aucune = true;
-        for (const char* nom :
-             {"Enregistrer", "Enre", "Imprimer", "Recap", "Exporter", "Modifier", "Supprimer"}) {
+        for (const char* nom : {"Enregistrer", "Enre", "Imprimer", "Etiquettes", "Recap",
+                                "Exporter", "Modifier", "Supprimer"}) {
             toutes = toutes && Action(nom).isEnabled();
             aucune = aucune && !Action(nom).isEnabled();
         }
