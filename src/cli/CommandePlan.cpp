@@ -3,6 +3,7 @@
 #include "cli/Json.h"
 #include "documents/FichierDebit.h"
 #include "documents/FichiersReglages.h"
+#include "engine/OrdreDeCoupe.h"
 #include "strings/Nombres.h"
 
 #include <algorithm>
@@ -73,7 +74,21 @@ void PiecesSaisiesJson(EcrivainJson& j, const Debit& debit) {
     j.FinListe();
 }
 
-void PanneauxJson(EcrivainJson& j, const std::vector<Panneau_p>& panneaux) {
+void CoupesJson(EcrivainJson& j, const std::vector<Coupe>& coupes) {
+    j.Cle("Coupes");
+    j.DebutListe();
+    for (const Coupe& c : coupes) {
+        j.DebutObjet();
+        j.Champ("Numero", c.Numero);
+        j.Champ("Niveau", c.Niveau);
+        j.Cle("Bande");
+        RectJson(j, c.Bande);
+        j.FinObjet();
+    }
+    j.FinListe();
+}
+
+void PanneauxJson(EcrivainJson& j, const std::vector<Panneau_p>& panneaux, int32_t traitScie) {
     j.Cle("Panneaux");
     j.DebutListe();
     for (const auto& p : panneaux) {
@@ -98,6 +113,7 @@ void PanneauxJson(EcrivainJson& j, const std::vector<Panneau_p>& panneaux) {
             j.FinObjet();
         }
         j.FinListe();
+        CoupesJson(j, OrdreDesCoupes(p, traitScie));
         j.FinObjet();
     }
     j.FinListe();
@@ -139,7 +155,7 @@ void EcrirePlanJson(std::ostream& sortie, const Debit& debit, const ChoixOptimis
     MargesJson(j, debit.MargesJob);
     PanneauxSaisisJson(j, debit.PanneauxSaisis);
     PiecesSaisiesJson(j, debit);
-    PanneauxJson(j, debit.Panneaux);
+    PanneauxJson(j, debit.Panneaux, debit.TraitScie);
     j.Cle("NonPlacees");
     j.DebutListe();
     for (int32_t numero : debit.NonPlacees)

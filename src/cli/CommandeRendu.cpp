@@ -1,6 +1,7 @@
 // The render command: what printing a view prints, as PDF pages or PNG images.
 #include "cli/Commandes.h"
 #include "cli/Contexte.h"
+#include "documents/FichiersReglages.h"
 #include "platform/ImprimanteQt.h"
 #include "platform/Traduction.h"
 #include "view/Impression.h"
@@ -30,6 +31,7 @@ struct ArgumentsRendu {
     std::filesystem::path sortie;
     Vue vue = VuePanneaux;
     Commande commande = Commande::BarreOutils;
+    std::optional<FormatEtiquettes> etiquettes; // the settings' stock otherwise
 };
 
 std::optional<Vue> VueNommee(std::string_view nom) {
@@ -41,6 +43,8 @@ std::optional<Vue> VueNommee(std::string_view nom) {
         return VueFiche;
     if (nom == "recap")
         return VueRecapitulatif;
+    if (nom == "etiquettes")
+        return VueEtiquettes;
     return std::nullopt;
 }
 
@@ -60,6 +64,10 @@ std::optional<ArgumentsRendu> LireArguments(const Arguments& arguments) {
             if (!vue)
                 return std::nullopt;
             a.vue = *vue;
+        } else if (arg == "--etiquettes" && suivant) {
+            a.etiquettes = FormatEtiquettesNomme(arguments[++i]);
+            if (!a.etiquettes)
+                return std::nullopt;
         } else if (arg == "--menu")
             a.commande = Commande::Menu;
         else if (arg.starts_with("-") || !a.debit.empty())
@@ -74,8 +82,10 @@ std::optional<ArgumentsRendu> LireArguments(const Arguments& arguments) {
 }
 
 bool Imprimer(Imprimante& imprimante, const ArgumentsRendu& a, const DebitOuvert& ouvert) {
-    return ImprimerVue(imprimante, a.vue, ouvert.Job(), ouvert.Parametres().Essences,
-                       ouvert.Dessin(), a.commande);
+    ReglagesDessin reglages = ouvert.Dessin();
+    reglages.Etiquettes = a.etiquettes.value_or(reglages.Etiquettes);
+    return ImprimerVue(imprimante, a.vue, ouvert.Job(), ouvert.Parametres().Essences, reglages,
+                       a.commande);
 }
 
 } // namespace

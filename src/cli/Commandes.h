@@ -35,10 +35,11 @@ inline constexpr std::string_view UsageExport = "export JOB.deb OUT.txt|OUT.csv|
 int CommandeExport(const Arguments& arguments, std::ostream& sortie, std::ostream& erreurs);
 
 // Writes what printing a view prints: one PDF page per printed page, or one PNG
-// image per page (OUT-1.png, OUT-2.png, ...).
+// image per page (OUT-1.png, OUT-2.png, ...). The piece labels go on the stock
+// of the settings, or on the one --etiquettes names.
 inline constexpr std::string_view UsageRendu =
-    "render JOB.deb -o OUT.pdf|OUT.png [--view sheets|pieces|list|recap] [--menu] "
-    "[--mode standard|qualite] [--budget SECONDS]";
+    "render JOB.deb -o OUT.pdf|OUT.png [--view sheets|pieces|list|recap|etiquettes] "
+    "[--etiquettes 3x8|2x8|3x7|rouleau] [--menu] [--mode standard|qualite] [--budget SECONDS]";
 int CommandeRendu(const Arguments& arguments, std::ostream& sortie, std::ostream& erreurs);
 
 } // namespace tavelune

@@ -4,11 +4,14 @@
 #include "documents/Fichiers.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace tavelune {
 
@@ -22,9 +25,18 @@ constexpr const char* FichierOptions = "Options.dat";
 constexpr const char* FichierDimPanneaux = "FDimPanneaux.dat";
 constexpr const char* FichierDimPieces = "FDimPieces.dat";
 constexpr const char* FichierOptimisation = "Optimisation.dat";
+constexpr const char* FichierEtiquettes = "Etiquettes.dat";
 
 constexpr std::string_view CleMode = "mode";
 constexpr std::string_view CleBudget = "budget";
+constexpr std::string_view CleFormat = "format";
+
+constexpr std::array FormatsEtiquettes{
+    std::pair{FormatEtiquettes::A4_3x8, std::string_view("3x8")},
+    std::pair{FormatEtiquettes::A4_2x8, std::string_view("2x8")},
+    std::pair{FormatEtiquettes::A4_3x7, std::string_view("3x7")},
+    std::pair{FormatEtiquettes::Rouleau, std::string_view("rouleau")},
+};
 
 // Field widths, NUL included.
 constexpr std::size_t ChampUnite = 15;
@@ -117,28 +129,38 @@ std::string_view SansBlancs(std::string_view texte) {
     return texte.substr(debut, texte.find_last_not_of(" \t\r") - debut + 1);
 }
 
-// A hand-edited line may have blanks around its key and value, or a CR.
-void LireLigneOptimisation(std::string_view ligne, ChoixOptimisation& choix) {
-    const auto egal = ligne.find('=');
-    if (egal == std::string_view::npos)
-        return;
-    const auto cle = SansBlancs(ligne.substr(0, egal));
-    const auto valeur = SansBlancs(ligne.substr(egal + 1));
-    if (cle == CleMode) {
-        if (const auto mode = ModeNomme(valeur))
-            choix.Mode = *mode;
-    } else if (cle == CleBudget) {
-        if (const auto budget = BudgetLu(valeur))
-            choix.Budget = *budget;
+// Each line of a "key=value" file, its key and value without the blanks a hand
+// edit may leave around them (a CR included), handed to `lire`.
+void LireCles(std::string_view octets,
+              const std::function<void(std::string_view, std::string_view)>& lire) {
+    while (!octets.empty()) {
+        const auto fin = std::min(octets.find('\n'), octets.size());
+        const auto ligne = octets.substr(0, fin);
+        if (const auto egal = ligne.find('='); egal != std::string_view::npos)
+            lire(SansBlancs(ligne.substr(0, egal)), SansBlancs(ligne.substr(egal + 1)));
+        octets.remove_prefix(std::min(fin + 1, octets.size()));
     }
 }
 
 void LireOptimisation(std::string_view octets, ChoixOptimisation& choix) {
-    while (!octets.empty()) {
-        const auto fin = std::min(octets.find('\n'), octets.size());
-        LireLigneOptimisation(octets.substr(0, fin), choix);
-        octets.remove_prefix(std::min(fin + 1, octets.size()));
-    }
+    LireCles(octets, [&choix](std::string_view cle, std::string_view valeur) {
+        if (cle == CleMode) {
+            if (const auto mode = ModeNomme(valeur))
+                choix.Mode = *mode;
+        } else if (cle == CleBudget) {
+            if (const auto budget = BudgetLu(valeur))
+                choix.Budget = *budget;
+        }
+    });
+}
+
+void LireEtiquettes(std::string_view octets, FormatEtiquettes& format) {
+    LireCles(octets, [&format](std::string_view cle, std::string_view valeur) {
+        if (cle != CleFormat)
+            return;
+        if (const auto lu = FormatEtiquettesNomme(valeur))
+            format = *lu;
+    });
 }
 
 template <class Record> std::string Octets(const Record& r) {
@@ -159,6 +181,10 @@ std::string OctetsOptimisation(const ChoixOptimisation& choix) {
     const auto fin = std::to_chars(std::begin(budget), std::end(budget), choix.Budget).ptr;
     return std::string(CleMode) + "=" + std::string(NomMode(choix.Mode)) + "\n" +
            std::string(CleBudget) + "=" + std::string(budget, fin) + "\n";
+}
+
+std::string OctetsEtiquettes(FormatEtiquettes format) {
+    return std::string(CleFormat) + "=" + std::string(NomFormatEtiquettes(format)) + "\n";
 }
 
 std::string OctetsEssences(const std::vector<std::string>& essences) {
@@ -195,6 +221,20 @@ std::optional<ModeOptimisation> ModeNomme(std::string_view nom) {
     for (const auto mode : {ModeOptimisation::Standard, ModeOptimisation::Qualite})
         if (nom == NomMode(mode))
             return mode;
+    return std::nullopt;
+}
+
+std::string_view NomFormatEtiquettes(FormatEtiquettes format) {
+    for (const auto& [f, nom] : FormatsEtiquettes)
+        if (f == format)
+            return nom;
+    return FormatsEtiquettes.front().second;
+}
+
+std::optional<FormatEtiquettes> FormatEtiquettesNomme(std::string_view nom) {
+    for (const auto& [f, n] : FormatsEtiquettes)
+        if (n == nom)
+            return f;
     return std::nullopt;
 }
 
@@ -240,6 +280,8 @@ Reglages LireReglages(const fs::path& dossier) {
         r.DimPieces = LireDimensions(*o);
     if (const auto o = Contenu(dossier / FichierOptimisation))
         LireOptimisation(*o, r.Optimisation);
+    if (const auto o = Contenu(dossier / FichierEtiquettes))
+        LireEtiquettes(*o, r.Etiquettes);
     return r;
 }
 
@@ -258,6 +300,7 @@ std::vector<EchecEcriture> EcrireReglages(const fs::path& dossier, const Reglage
         {m.Langue, FichierLangue, OctetsLangue(r.BaseLangue)},
         {m.Options, FichierOptions, Octets(r.Options)},
         {m.Optimisation, FichierOptimisation, OctetsOptimisation(r.Optimisation)},
+        {m.Etiquettes, FichierEtiquettes, OctetsEtiquettes(r.Etiquettes)},
     };
     std::vector<EchecEcriture> echecs;
     for (const auto& e : ecritures) {

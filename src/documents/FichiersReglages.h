@@ -1,6 +1,6 @@
 // The settings and list files kept in one folder (the working directory):
 // Unite.dat, Langue.dat, Options.dat, FVitrages.dat or AVitrages.dat,
-// FDimPanneaux.dat, FDimPieces.dat and Optimisation.dat.
+// FDimPanneaux.dat, FDimPieces.dat, Optimisation.dat and Etiquettes.dat.
 #pragma once
 
 #include "model/Reglages.h"
@@ -26,12 +26,18 @@ OptionsProgramme OptionsParDefaut(const Textes& textes);
 std::string_view NomMode(ModeOptimisation mode);
 std::optional<ModeOptimisation> ModeNomme(std::string_view nom);
 
+// The words of the label stocks, in Etiquettes.dat and on the command line:
+// "3x8", "2x8", "3x7" and "rouleau".
+std::string_view NomFormatEtiquettes(FormatEtiquettes format);
+std::optional<FormatEtiquettes> FormatEtiquettesNomme(std::string_view nom);
+
 // A search budget in seconds, written with '.' whatever the locale: the whole
 // text must be the number, within [BudgetMini, BudgetMaxi].
 std::optional<double> BudgetLu(std::string_view texte);
 
 // Reads every settings file of the folder, in order: unit, language, options,
-// glass types, sheet dimensions, piece dimensions, optimisation choice. A
+// glass types, sheet dimensions, piece dimensions, optimisation choice, label
+// stock. A
 // missing or unreadable file gives its defaults; a missing unit or language
 // file marks it to be written at close. The default designations come from the
 // string table with the language base just read. Damaged files give what they
@@ -40,6 +46,7 @@ std::optional<double> BudgetLu(std::string_view texte);
 // Optimisation.dat is text, one "key=value" a line: "mode=standard" or
 // "mode=qualite", and "budget=SECONDS" ('.' as decimal separator). An unknown
 // key, or a value that is not valid, leaves that value at its default.
+// Etiquettes.dat is text of the same kind: "format=3x8" (or 2x8, 3x7, rouleau).
 Reglages LireReglages(const std::filesystem::path& dossier);
 
 struct EchecEcriture {
@@ -50,7 +57,7 @@ struct EchecEcriture {
 };
 
 // Writes the marked files at close, in order: glass types, sheet dimensions,
-// piece dimensions, unit, language, options, optimisation choice.
+// piece dimensions, unit, language, options, optimisation choice, label stock.
 // Each file is replaced whole; the writes that failed are returned.
 std::vector<EchecEcriture> EcrireReglages(const std::filesystem::path& dossier,
                                           const Reglages& reglages);

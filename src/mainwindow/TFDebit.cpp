@@ -29,6 +29,7 @@
 #include "view/Plan.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -162,6 +163,7 @@ void TFDebit::CreerMenus() {
     Recap = NouvelleEntree(*Fichier, "Recap");
     Imprimer = NouvelleEntree(*Fichier, "Imprimer", 70);
     Apercu = NouvelleEntree(*Fichier, "Apercu", 70);
+    Etiquettes = NouvelleEntree(*Fichier, "Etiquettes", 550);
     Fichier->addSeparator();
     Quitter = NouvelleEntree(*Fichier, "Quitter");
 
@@ -176,6 +178,14 @@ void TFDebit::CreerMenus() {
     DimensionsDesPanneaux = NouvelleEntree(*GestionnaireDesDimensions, "DimensionsDesPanneaux");
     Unites = NouvelleEntree(*Options, "Unites", 100);
     Affichage = NouvelleEntree(*Options, "Affichage");
+    FormatDesEtiquettes = nouveauMenu(Options, "FormatDesEtiquettes");
+    auto* formats = new QActionGroup(FormatDesEtiquettes);
+    for (const char* nom : {"Format3x8", "Format2x8", "Format3x7", "FormatRouleau"}) {
+        QAction* entree = NouvelleEntree(*FormatDesEtiquettes, nom, 550);
+        entree->setCheckable(true);
+        formats->addAction(entree);
+        FormatsEtiquettes.push_back(entree);
+    }
     OptionsGl = NouvelleEntree(*Options, "OptionsGl");
     // The language is fixed by Langue.dat: the sub-menu stays hidden.
     Langue = nouveauMenu(Options, "Langue");
@@ -201,6 +211,7 @@ void TFDebit::CreerMenus() {
     connect(Recap, &QAction::triggered, this, &TFDebit::RecapClick);
     connect(Imprimer, &QAction::triggered, this, &TFDebit::ImprimerClick);
     connect(Apercu, &QAction::triggered, this, [this] { ApercuAvantImpression(vue.VueCourante); });
+    connect(Etiquettes, &QAction::triggered, this, &TFDebit::EtiquettesClick);
     connect(Quitter, &QAction::triggered, this, &TFDebit::QuitterClick);
     connect(Modifier, &QAction::triggered, this, &TFDebit::ModifierClick);
     connect(Supprimer, &QAction::triggered, this, &TFDebit::SupprimerClick);
@@ -210,6 +221,13 @@ void TFDebit::CreerMenus() {
     connect(DimensionsDesPanneaux, &QAction::triggered, this, &TFDebit::DimensionsDesPanneauxClick);
     connect(Unites, &QAction::triggered, this, &TFDebit::UnitesClick);
     connect(Affichage, &QAction::triggered, this, &TFDebit::AffichageClick);
+    for (std::size_t i = 0; i < FormatsEtiquettes.size(); ++i)
+        connect(FormatsEtiquettes[i], &QAction::triggered, this,
+                [this, i] { FormatEtiquettesClick(static_cast<FormatEtiquettes>(i)); });
+    // The stock the settings hold is the one ticked whenever the menu opens.
+    connect(FormatDesEtiquettes, &QMenu::aboutToShow, this, [this] {
+        FormatsEtiquettes[static_cast<std::size_t>(reglages.Etiquettes)]->setChecked(true);
+    });
     connect(OptionsGl, &QAction::triggered, this, &TFDebit::OptionsGlClick);
     connect(AproposdeDebit, &QAction::triggered, this, &TFDebit::AproposdeDebitClick);
     connect(AideDebit, &QAction::triggered, this,
@@ -360,6 +378,7 @@ void TFDebit::DefinirLegendes() {
     legende(Recap, IdTexte::MenuRecapitulatif);
     legende(Imprimer, IdTexte::MenuImprimer);
     legende(Apercu, IdTexte::MenuApercu);
+    legende(Etiquettes, IdTexte::MenuEtiquettes);
     legende(Quitter, IdTexte::MenuQuitter);
     Edition->setTitle(VersQt(textes.Text(IdTexte::MenuEdition)));
     legende(Modifier, IdTexte::MenuModifier);
@@ -374,6 +393,10 @@ void TFDebit::DefinirLegendes() {
         VersQt(textes.Text(IdTexte::DimensionsDes) + Minuscules(o.DesignationPanneaux)));
     legende(Unites, IdTexte::MenuUniteMesure);
     Affichage->setText(VersQt(fixes::MenuAffichage));
+    FormatDesEtiquettes->setTitle(VersQt(textes.Text(IdTexte::MenuFormatEtiquettes)));
+    for (std::size_t i = 0; i < FormatsEtiquettes.size(); ++i)
+        legende(FormatsEtiquettes[i],
+                static_cast<IdTexte>(static_cast<int32_t>(IdTexte::FormatEtiquettes3x8) + i));
     legende(OptionsGl, IdTexte::Options);
     N11->setTitle(VersQt(fixes::MenuAide));
     legende(AideDebit, IdTexte::MenuAide);
@@ -404,7 +427,8 @@ void TFDebit::LegendesBoutonsVues() {
 }
 
 void TFDebit::DesactiverAuDemarrage() {
-    for (QAction* a : {Modifier, Supprimer, Enregistrer, Enre, Recap, Exporter, Imprimer, Apercu})
+    for (QAction* a :
+         {Modifier, Supprimer, Enregistrer, Enre, Recap, Exporter, Imprimer, Apercu, Etiquettes})
         a->setEnabled(false);
     for (QToolButton* b : {BtnEnre, BtnImpression, BtnPremier, BtnPrecedant, BtnSuivant, BtnDernier,
                            SBtnPanneaux, SBtnPieces, SBtnFiche})
@@ -454,7 +478,8 @@ void TFDebit::Rafraichir() {
 }
 
 void TFDebit::ActiverCommandesDebit(bool actives) {
-    for (QAction* a : {Enregistrer, Enre, Imprimer, Apercu, Recap, Exporter, Modifier, Supprimer})
+    for (QAction* a :
+         {Enregistrer, Enre, Imprimer, Apercu, Etiquettes, Recap, Exporter, Modifier, Supprimer})
         a->setEnabled(actives);
     for (QToolButton* b : {BtnEnre, SBtnPanneaux, SBtnPieces, SBtnFiche, BtnImpression})
         b->setEnabled(actives);
@@ -793,6 +818,22 @@ void TFDebit::ImprimerClick() {
     ImprimerSur(imprimante, plateforme, textes, [this](Imprimante& sortie) {
         return ImprimerLaVue(sortie, vue.VueCourante, Commande::Menu);
     });
+}
+
+void TFDebit::EtiquettesClick() {
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setCopyCount(1);
+    if (!plateforme.Impression.Afficher(imprimante))
+        return;
+    ImprimerSur(imprimante, plateforme, textes, [this](Imprimante& sortie) {
+        return ImprimerVue(sortie, VueEtiquettes, debit, reglages.Essences, ouvert.Dessin(),
+                           Commande::Menu);
+    });
+}
+
+void TFDebit::FormatEtiquettesClick(FormatEtiquettes format) {
+    reglages.Etiquettes = format;
+    reglages.Marques.Etiquettes = true;
 }
 
 void TFDebit::BtnImpressionClick() {

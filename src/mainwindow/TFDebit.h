@@ -91,6 +91,7 @@ public:
     void SupprimerClick();
     void QuitterClick();
     void ImprimerClick();
+    void EtiquettesClick();
     void BtnImpressionClick();
     // The pages printing the view gives, in the print preview; the File menu
     // entry previews the view shown.
@@ -101,6 +102,7 @@ public:
     void DimensionsDesPanneauxClick();
     void UnitesClick();
     void AffichageClick();
+    void FormatEtiquettesClick(FormatEtiquettes format);
     void OptionsGlClick();
     void AproposdeDebitClick();
 
@@ -208,6 +210,7 @@ private:
     QMenu* Options = nullptr;
     QMenu* GestionnaireDesDimensions = nullptr;
     QMenu* Langue = nullptr;
+    QMenu* FormatDesEtiquettes = nullptr;
     QMenu* N11 = nullptr;
     QAction* Nouveau = nullptr;
     QAction* Ouvrir = nullptr;
@@ -218,6 +221,7 @@ private:
     QAction* Recap = nullptr;
     QAction* Imprimer = nullptr;
     QAction* Apercu = nullptr;
+    QAction* Etiquettes = nullptr;
     QAction* Quitter = nullptr;
     QAction* Modifier = nullptr;
     QAction* Supprimer = nullptr;
@@ -227,6 +231,7 @@ private:
     QAction* Unites = nullptr;
     QAction* Affichage = nullptr;
     QAction* OptionsGl = nullptr;
+    std::vector<QAction*> FormatsEtiquettes; // in the order of FormatEtiquettes
     QAction* AideDebit = nullptr;
     QAction* Guide = nullptr;
     QAction* Videos = nullptr;

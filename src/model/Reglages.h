@@ -56,6 +56,10 @@ struct ChoixOptimisation {
     friend bool operator==(const ChoixOptimisation&, const ChoixOptimisation&) = default;
 };
 
+// The label stocks the piece labels are printed on: A4 sheets of 3 x 8, 2 x 8 or
+// 3 x 7 labels, or a roll printer's single label per page.
+enum class FormatEtiquettes : uint8_t { A4_3x8, A4_2x8, A4_3x7, Rouleau };
+
 // One mark per settings file: write it at close.
 struct MarquesEcriture {
     bool Unite = false;
@@ -65,6 +69,7 @@ struct MarquesEcriture {
     bool DimPanneaux = false;
     bool DimPieces = false;
     bool Optimisation = false;
+    bool Etiquettes = false;
 
     friend bool operator==(const MarquesEcriture&, const MarquesEcriture&) = default;
 };
@@ -78,6 +83,7 @@ struct Reglages {
     std::vector<DIMENSIONS> DimPanneaux;
     std::vector<DIMENSIONS> DimPieces;
     ChoixOptimisation Optimisation;
+    FormatEtiquettes Etiquettes = FormatEtiquettes::A4_3x8;
     std::string FichierEssences = "FVitrages.dat"; // chosen at start, kept for writing
     MarquesEcriture Marques;
 

@@ -44,6 +44,17 @@ void ImprimantePagee::DefinirOrientation(Orientation o) {
     peripherique_.setPageOrientation(VersQt(o));
 }
 
+void ImprimantePagee::DefinirPapier(int32_t largeur, int32_t hauteur) {
+    // A page size is portrait: a paper wider than high is its turned size.
+    const QSizeF mm(largeur / 10.0, hauteur / 10.0);
+    const bool paysage = largeur > hauteur;
+    QPageLayout mise(QPageSize(paysage ? mm.transposed() : mm, QPageSize::Millimeter),
+                     paysage ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+                     QPageLayout::Millimeter);
+    mise.setMode(QPageLayout::FullPageMode);
+    peripherique_.setPageLayout(mise);
+}
+
 bool ImprimantePagee::DebutDocument() {
     if (!painter_.begin(&peripherique_))
         return false;
@@ -98,6 +109,12 @@ void ImprimantePng::DefinirOrientation(Orientation o) {
     orientation_ = o;
 }
 
+void ImprimantePng::DefinirPapier(int32_t largeur, int32_t hauteur) {
+    orientation_ = Orientation::Portrait;
+    papier_ = QSizeF(largeur / 10.0, hauteur / 10.0);
+    marge_ = 0;
+}
+
 bool ImprimantePng::DebutDocument() {
     page_ = 0;
     erreur_.clear();
@@ -106,16 +123,16 @@ bool ImprimantePng::DebutDocument() {
 }
 
 void ImprimantePng::CommencerPage() {
-    const QSize a4 = QPageSize(QPageSize::A4).sizePixels(PngDpi);
-    image_ =
-        QImage(orientation_ == Orientation::Paysage ? a4.transposed() : a4, QImage::Format_RGB32);
+    const QSize papier(MmEnPixels(papier_.width(), PngDpi), MmEnPixels(papier_.height(), PngDpi));
+    image_ = QImage(orientation_ == Orientation::Paysage ? papier.transposed() : papier,
+                    QImage::Format_RGB32);
     const int pointsParMetre = static_cast<int>(std::lround(PngDpi / 0.0254));
     image_.setDotsPerMeterX(pointsParMetre);
     image_.setDotsPerMeterY(pointsParMetre);
     image_.fill(Qt::white);
     ++page_;
     painter_.begin(&image_);
-    const int marge = MmEnPixels(MargeSortieMm, PngDpi);
+    const int marge = MmEnPixels(marge_, PngDpi);
     if (canevas_)
         canevas_->Attacher(painter_);
     else
@@ -150,11 +167,11 @@ bool ImprimantePng::FinDocument() {
 }
 
 int32_t ImprimantePng::LargeurPage() const {
-    return image_.width() - 2 * MmEnPixels(MargeSortieMm, PngDpi);
+    return image_.width() - 2 * MmEnPixels(marge_, PngDpi);
 }
 
 int32_t ImprimantePng::HauteurPage() const {
-    return image_.height() - 2 * MmEnPixels(MargeSortieMm, PngDpi);
+    return image_.height() - 2 * MmEnPixels(marge_, PngDpi);
 }
 
 Canvas& ImprimantePng::Canevas() {

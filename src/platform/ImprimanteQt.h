@@ -28,6 +28,7 @@ public:
     explicit ImprimantePagee(QPagedPaintDevice& peripherique);
 
     void DefinirOrientation(Orientation o) override;
+    void DefinirPapier(int32_t largeur, int32_t hauteur) override;
     bool DebutDocument() override;
     void NouvellePage() override;
     bool FinDocument() override;
@@ -60,12 +61,13 @@ private:
     std::string erreur_;
 };
 
-// A4 pages at 150 dpi as images BASE-1.png, BASE-2.png, ...
+// A4 pages (or the paper asked for) at 150 dpi as images BASE-1.png, BASE-2.png, ...
 class ImprimantePng : public Imprimante {
 public:
     explicit ImprimantePng(std::filesystem::path base);
 
     void DefinirOrientation(Orientation o) override;
+    void DefinirPapier(int32_t largeur, int32_t hauteur) override;
     bool DebutDocument() override;
     void NouvellePage() override;
     bool FinDocument() override;
@@ -82,6 +84,8 @@ private:
 
     std::filesystem::path base_;
     Orientation orientation_ = Orientation::Portrait;
+    QSizeF papier_{210.0, 297.0}; // mm, portrait
+    double marge_ = MargeSortieMm;
     QImage image_;
     QPainter painter_;
     std::optional<CanevasQt> canevas_;

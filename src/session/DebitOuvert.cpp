@@ -30,7 +30,9 @@ void DebitOuvert::AdopterEssences(std::vector<std::string> essences) {
 }
 
 ReglagesDessin DebitOuvert::Dessin() const {
-    return ReglagesPourDessin(reglages, textes, separateur);
+    ReglagesDessin r = ReglagesPourDessin(reglages, textes, separateur);
+    r.NomDebit = etat.NomAffiche;
+    return r;
 }
 
 int32_t DebitOuvert::NombreElements(Vue vue) const {

@@ -225,6 +225,15 @@ constexpr std::array Table = std::to_array<EntreeTexte>({
      "  --help     affiche cette aide et s'arrête\n"
      "  --version  affiche la version et s'arrête\n"},
     {IdTexte::FeuilleExportation, "Débit"},
+    {IdTexte::EtiquettePlaque, "Plaque"},
+    {IdTexte::EtiquetteCoupe, "coupe"},
+    {IdTexte::EtiquetteEpaisseur, "Ép."},
+    {IdTexte::MenuEtiquettes, "Imprimer les é&tiquettes des vitrages..."},
+    {IdTexte::MenuFormatEtiquettes, "&Format des étiquettes"},
+    {IdTexte::FormatEtiquettes3x8, "A4, 3 × 8 étiquettes de 70 × 37 mm"},
+    {IdTexte::FormatEtiquettes2x8, "A4, 2 × 8 étiquettes de 105 × 37 mm"},
+    {IdTexte::FormatEtiquettes3x7, "A4, 3 × 7 étiquettes de 70 × 42,3 mm"},
+    {IdTexte::FormatEtiquettesRouleau, "Rouleau, une étiquette de 62 × 29 mm"},
     {IdTexte::MenuApercu, "&Aperçu avant impression"},
 });
 

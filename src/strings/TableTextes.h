@@ -174,6 +174,15 @@ enum class IdTexte : int32_t {
     SansDecoupe = 380,        // the summary's count of sheets left unused
     UsageTavelune = 400,      // what tavelune --help prints
     FeuilleExportation = 480, // the sheet of an exported workbook
+    EtiquettePlaque = 550,    // the piece labels' words
+    EtiquetteCoupe = 551,
+    EtiquetteEpaisseur = 552,
+    MenuEtiquettes = 553,
+    MenuFormatEtiquettes = 554,
+    FormatEtiquettes3x8 = 555, // the label stocks, in the order of FormatEtiquettes
+    FormatEtiquettes2x8 = 556,
+    FormatEtiquettes3x7 = 557,
+    FormatEtiquettesRouleau = 558,
     MenuApercu = 580,
 };
 

@@ -75,6 +75,9 @@ public:
     virtual ~Imprimante() = default;
 
     virtual void DefinirOrientation(Orientation o) = 0;
+    // A paper of this size (0.1 mm) with no margin, for the label stocks, whose
+    // labels lie at fixed places from the paper's edges.
+    virtual void DefinirPapier(int32_t largeur, int32_t hauteur) = 0;
     // False when the output cannot be opened; nothing is drawn then.
     virtual bool DebutDocument() = 0;
     virtual void NouvellePage() = 0;

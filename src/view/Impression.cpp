@@ -2,6 +2,7 @@
 
 #include "strings/Texte.h"
 #include "strings/TextesFixes.h"
+#include "view/Etiquettes.h"
 #include "view/Fiche.h"
 #include "view/Plan.h"
 #include "view/Recapitulatif.h"
@@ -172,6 +173,8 @@ bool ImprimerVue(Imprimante& imprimante, Vue vue, const Debit& debit,
     case VueRecapitulatif:
         return ImprimerRecapitulatif(imprimante, debit.Metrages, PanneauxInutilises(debit.Panneaux),
                                      reglages);
+    case VueEtiquettes:
+        return ImprimerEtiquettes(imprimante, debit, essences, reglages);
     case AucuneVue:
         break;
     }

@@ -351,6 +351,41 @@ void DessinerPanneau(const Plan& plan, const Panneau_p& panneau) {
         DessinerPiece(plan, piece);
 }
 
+void DessinerCoupes(const Plan& plan, const std::vector<Coupe>& coupes) {
+    std::vector<const Coupe*> parNiveau;
+    for (const Coupe& coupe : coupes)
+        parNiveau.push_back(&coupe);
+    std::stable_sort(parNiveau.begin(), parNiveau.end(),
+                     [](const Coupe* a, const Coupe* b) { return a->Niveau < b->Niveau; });
+    Canvas& c = plan.Surface;
+    c.FondTexteTransparent();
+    c.CouleurPinceau(Blanc);
+    const int32_t h = c.HauteurTexte();
+    for (const Coupe* coupe : parNiveau) {
+        const MONRect& b = coupe->Bande;
+        const bool verticale = coupe->Sens == SensCoupe::Verticale;
+        // The line at the middle of the band, and the point three quarters along it.
+        const int32_t milieu = verticale
+                                   ? X(plan, b.Left) + (X(plan, b.Right) - X(plan, b.Left)) / 2
+                                   : Y(plan, b.Bottom) + (Y(plan, b.Top) - Y(plan, b.Bottom)) / 2;
+        const Point debut =
+            verticale ? Point{milieu, Y(plan, b.Top)} : Point{X(plan, b.Left), milieu};
+        const Point fin =
+            verticale ? Point{milieu, Y(plan, b.Bottom)} : Point{X(plan, b.Right), milieu};
+        const Point centre{debut.x + (fin.x - debut.x) * 3 / 4,
+                           debut.y + (fin.y - debut.y) * 3 / 4};
+        c.CouleurCrayon(CouleurCoupes);
+        c.Ligne(debut, fin);
+        const std::string numero = std::to_string(coupe->Numero);
+        const int32_t w = c.LargeurTexte(numero);
+        const Point coin{centre.x - w / 2 - 5, centre.y + h / 2 + 3};
+        const Point oppose{centre.x + (w + 1) / 2 + 5, centre.y - (h + 1) / 2 - 3};
+        c.RemplirRectangle(coin, oppose);
+        c.Rectangle(coin, oppose);
+        c.Texte({centre.x - w / 2, centre.y + h / 2}, numero);
+    }
+}
+
 bool DessinerPiece(const Plan& plan, const TPiece& piece) {
     const std::string* reference = Entree(plan.Textes.References, piece.Numero);
     if (!reference)

@@ -3,6 +3,7 @@
 // the largest item of a list fit an area.
 #pragma once
 
+#include "engine/OrdreDeCoupe.h"
 #include "model/Modele.h"
 #include "view/Canvas.h"
 #include "view/Reglages.h"
@@ -52,6 +53,15 @@ void DessinerCadre(const Plan& plan, const TPiece& piece, const std::string& ref
 
 // A whole result sheet. May leave the small font selected: the caller restores its size.
 void DessinerPanneau(const Plan& plan, const Panneau_p& panneau);
+
+// The colour the cuts and their numbers are drawn in, unlike any other of the plan.
+inline constexpr Couleur CouleurCoupes{200, 0, 110};
+
+// The cuts of a sheet drawn over it: each cut's line and its number in a white box on
+// the line, three quarters of the way along it, clear of the pieces' labels near their
+// top-left corner and at mid-height. Level 1 is drawn first, so that where numbers
+// meet, the later, smaller cuts stay readable.
+void DessinerCoupes(const Plan& plan, const std::vector<Coupe>& coupes);
 
 // One placed piece; false (and nothing drawn) when its reference cannot be read.
 bool DessinerPiece(const Plan& plan, const TPiece& piece);

@@ -20,7 +20,10 @@ MotsDessin::MotsDessin(const Textes& textes)
       PrefixeNombre(fixes::PrefixeNombre), PrefixeSurface(fixes::PrefixeSurfaceTotale),
       PrefixeLineaire(fixes::PrefixeLineaire), PrefixeChutes(fixes::PrefixeSurfaceChutes),
       PrefixeTaux(textes.Text(IdTexte::TauxDeChutes)),
-      SansDecoupe(textes.Text(IdTexte::SansDecoupe)) {}
+      SansDecoupe(textes.Text(IdTexte::SansDecoupe)),
+      EtiquettePlaque(textes.Text(IdTexte::EtiquettePlaque)),
+      EtiquetteCoupe(textes.Text(IdTexte::EtiquetteCoupe)),
+      EtiquetteEpaisseur(textes.Text(IdTexte::EtiquetteEpaisseur)) {}
 
 ReglagesDessin ReglagesPourDessin(const Reglages& reglages, const Textes& textes, char separateur) {
     const OptionsProgramme& o = reglages.Options;
@@ -34,6 +37,7 @@ ReglagesDessin ReglagesPourDessin(const Reglages& reglages, const Textes& textes
     r.UniteRecap = o.UniteRecap;
     r.UniteJob = reglages.UniteJob;
     r.Separateur = separateur;
+    r.Etiquettes = reglages.Etiquettes;
     return r;
 }
 

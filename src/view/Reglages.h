@@ -43,6 +43,9 @@ struct MotsDessin {
     std::string PrefixeChutes;
     std::string PrefixeTaux;
     std::string SansDecoupe;
+    std::string EtiquettePlaque;
+    std::string EtiquetteCoupe;
+    std::string EtiquetteEpaisseur;
 };
 
 struct ReglagesDessin {
@@ -51,6 +54,8 @@ struct ReglagesDessin {
     int32_t UniteRecap = 1; // 1: metres and square metres, 0: the job's unit
     UNITE_MESURE UniteJob;
     char Separateur = ',';
+    FormatEtiquettes Etiquettes = FormatEtiquettes::A4_3x8;
+    std::string NomDebit; // the job's file name, printed on the piece labels
 };
 
 // The words from the string table and the designations of the options, with the

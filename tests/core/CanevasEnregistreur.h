@@ -87,6 +87,12 @@ public:
             std::swap(Largeur, Hauteur);
         Canevas_.Appels.push_back(o == Orientation::Paysage ? "paysage" : "portrait");
     }
+    void DefinirPapier(int32_t largeur, int32_t hauteur) override {
+        Largeur = largeur;
+        Hauteur = hauteur;
+        Canevas_.Appels.push_back("papier " + std::to_string(largeur) + "," +
+                                  std::to_string(hauteur));
+    }
     bool DebutDocument() override {
         Canevas_.Appels.push_back("debut");
         return true;

@@ -67,7 +67,9 @@ TEST(CliPlan, JsonDUnPetitJob) {
  "Panneaux":[{"Longueur":3000,"Largeur":2000,"Epaisseur":10,"Essence":0,"Sens":0,"Surface":6000000,
               "LineaireDecoupe":3500,
               "Chutes":[[1000,2000,3000,1500],[0,1500,3000,0]],
-              "Pieces":[{"Numero":0,"RectCoupe":[0,2000,1000,1500],"RectHorsTout":[0,2000,1000,1500]}]}],
+              "Pieces":[{"Numero":0,"RectCoupe":[0,2000,1000,1500],"RectHorsTout":[0,2000,1000,1500]}],
+              "Coupes":[{"Numero":1,"Niveau":1,"Bande":[1000,2000,1000,0]},
+                        {"Numero":2,"Niveau":2,"Bande":[0,1500,1000,1500]}]}],
  "NonPlacees":[],)") + R"("Metrages":[{"Libelle":"3x2m - horizontal","NbPanneaux":1,)" +
                             R"("SurfacePanneaux":6,"SurfacePieces":0.5,"LineaireTotal":3.5,)" +
                             R"("SurfaceChutes":5.5,"TauxChutes":91.666664}]})" + "\n");

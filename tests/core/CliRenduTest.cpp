@@ -74,6 +74,32 @@ TEST(CliRendu, LesErreursCommePourLePlan) {
     }
 }
 
+// A label a page on the roll, as many A4 pages as the stock of the settings or
+// of --etiquettes needs otherwise; an unknown stock is a usage error.
+TEST(CliRendu, LesEtiquettesSurLeFormatChoisi) {
+    DossierTemporaire d;
+    const std::string rendu = "render " + Exemple + " --view etiquettes -o ";
+    const auto rouleau = ExecuterCli(rendu + "e.png --etiquettes rouleau", d.chemin());
+    ASSERT_EQ(rouleau.statut, 0) << rouleau.erreurs;
+    const std::size_t copies = std::stoul(rouleau.sortie);
+    ASSERT_GT(copies, 1u);
+    // 62 x 29 mm at 150 dpi: the PNG header's width and height.
+    EXPECT_EQ(d.Lire("e-1.png").substr(16, 8), std::string("\0\0\x01\x6e\0\0\0\xab", 8));
+
+    const auto a4 = ExecuterCli(rendu + "e.pdf", d.chemin());
+    ASSERT_EQ(a4.statut, 0) << a4.erreurs;
+    EXPECT_EQ(PagesPdf(d.Lire("e.pdf")), (copies + 23) / 24);
+    d.Ecrire("Etiquettes.dat", "format=rouleau\n");
+    ASSERT_EQ(ExecuterCli(rendu + "e.pdf", d.chemin()).statut, 0);
+    EXPECT_EQ(PagesPdf(d.Lire("e.pdf")), copies);
+    ASSERT_EQ(ExecuterCli(rendu + "e.pdf --etiquettes 3x7", d.chemin()).statut, 0);
+    EXPECT_EQ(PagesPdf(d.Lire("e.pdf")), (copies + 20) / 21);
+
+    const auto faux = ExecuterCli(rendu + "e.pdf --etiquettes 4x10", d.chemin());
+    EXPECT_EQ(faux.statut, 2);
+    EXPECT_TRUE(faux.erreurs.starts_with("usage:")) << faux.erreurs;
+}
+
 TEST(CliPlanRecapitulatif, LeJsonPorteLesMetragesDansLUniteDuRecap) {
     DossierTemporaire d;
     const auto e = ExecuterCli("plan " + Exemple + " --json", d.chemin());

@@ -277,3 +277,34 @@ TEST(Reglages, SuppressionDesOptions) {
     EXPECT_EQ(SupprimerOptions(d.chemin()), "");
     EXPECT_FALSE(LireReglages(d.chemin()).DesignationsDuFichier);
 }
+
+// The label stock is kept alone in its file, and a damaged value leaves the default.
+TEST(Reglages, LeFormatDEtiquettesSeGardeDansSonFichier) {
+    using enum FormatEtiquettes;
+    for (const auto format : {A4_3x8, A4_2x8, A4_3x7, Rouleau}) {
+        DossierTemporaire d;
+        Reglages r;
+        r.Etiquettes = format;
+        r.Marques = {.Etiquettes = true};
+        EXPECT_TRUE(EcrireReglages(d.chemin(), r).empty());
+        EXPECT_EQ(Fichiers(d), (std::set<std::string>{"Etiquettes.dat"}));
+        EXPECT_EQ(d.Lire("Etiquettes.dat"),
+                  "format=" + std::string(NomFormatEtiquettes(format)) + "\n");
+        EXPECT_EQ(LireReglages(d.chemin()).Etiquettes, format);
+    }
+    const struct {
+        const char* contenu;
+        FormatEtiquettes attendu;
+    } cas[] = {
+        {" format = rouleau \r\n", Rouleau},
+        {"format=2x8\nformat=3X7\n", A4_2x8},
+        {"format=4x10\n", A4_3x8},
+        {"rouleau\n", A4_3x8},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.contenu);
+        DossierTemporaire d;
+        d.Ecrire("Etiquettes.dat", c.contenu);
+        EXPECT_EQ(LireReglages(d.chemin()).Etiquettes, c.attendu);
+    }
+}

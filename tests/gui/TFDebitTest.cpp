@@ -479,6 +479,29 @@ TEST_F(TFDebitTest, ApercuAvantImpression) {
     EXPECT_EQ(faux.Apercu.Pages().size(), vues.size() + 1);
 }
 
+// The labels go on the stock ticked in the Options menu, one roll page per placed
+// copy; the choice is kept at close.
+TEST_F(TFDebitTest, EtiquettesSurLeFormatChoisi) {
+    const std::string chemin = EcrireJob("job.deb", DebitSimple(5, 2));
+    TFDebit& f = Demarrer({QString::fromStdString(chemin)});
+    ASSERT_TRUE(Action("Etiquettes").isEnabled());
+    Action("FormatRouleau").trigger();
+    EXPECT_EQ(f.Parametres().Etiquettes, FormatEtiquettes::Rouleau);
+    const fs::path pdf = Dossier() / "etiquettes.pdf";
+    faux.Impression.Repondre(true, [pdf](QPrinter& imprimante) {
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(QString::fromStdString(pdf.string()));
+    });
+    Action("Etiquettes").trigger();
+    std::size_t copies = 0;
+    for (const Panneau_p& p : f.Job().Panneaux)
+        copies += p.Pieces.size();
+    EXPECT_EQ(PagesPdf(pdf), static_cast<int>(copies));
+
+    f.close();
+    EXPECT_EQ(Lire(Dossier() / "Etiquettes.dat"), "format=rouleau\n");
+}
+
 TEST_F(TFDebitTest, ChangementUnite) {
     const std::string chemin = EcrireJob("job.deb", DebitSimple(3));
     const std::string octets = Lire(chemin);

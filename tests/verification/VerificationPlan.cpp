@@ -67,6 +67,96 @@ bool Guillotine(std::vector<Boite> boites, int64_t trait) {
     return false;
 }
 
+// A piece of glass while the cuts are replayed: the level and direction of the cut
+// that made it (none for the whole sheet).
+struct Morceau {
+    Boite b;
+    int32_t niveau = 0;
+    std::optional<SensCoupe> sens;
+};
+
+class Rejeu {
+public:
+    Rejeu(const Panneau_p& feuille, int64_t trait)
+        : feuille_(feuille), trait_(trait), morceaux_{{EnBoite(feuille.Rect), 0, std::nullopt}} {}
+
+    std::vector<std::string> Rejouer(const std::vector<Coupe>& coupes) {
+        for (std::size_t k = 0; k < coupes.size(); ++k)
+            Couper(static_cast<int32_t>(k) + 1, coupes[k]);
+        for (const TPiece& p : feuille_.Pieces)
+            if (std::none_of(morceaux_.begin(), morceaux_.end(), [&](const Morceau& m) {
+                    return Identiques(m.b, EnBoite(p.RectHorsTout));
+                }))
+                fautes_.push_back("piece " + std::to_string(p.Numero) + " " +
+                                  Texte(p.RectHorsTout) + " pas detachee par les coupes");
+        return fautes_;
+    }
+
+private:
+    static bool Identiques(const Boite& a, const Boite& b) {
+        return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+    }
+
+    // Along the cut's crossing axis (lo, hi) and across it, for either direction.
+    static std::pair<int64_t, int64_t> Travers(const Boite& b, SensCoupe s) {
+        return s == SensCoupe::Verticale ? std::pair{b.x0, b.x1} : std::pair{b.y0, b.y1};
+    }
+    static std::pair<int64_t, int64_t> Long(const Boite& b, SensCoupe s) {
+        return s == SensCoupe::Verticale ? std::pair{b.y0, b.y1} : std::pair{b.x0, b.x1};
+    }
+
+    bool Traverse(const Boite& bande, const Boite& verre, SensCoupe s) const {
+        const auto [a0, a1] = Travers(bande, s);
+        const auto [g0, g1] = Travers(verre, s);
+        const int64_t large = a1 - a0;
+        const bool auBord = a0 == g0 || a1 == g1;
+        return Long(bande, s) == Long(verre, s) && g0 <= a0 && a0 <= a1 && a1 <= g1 &&
+               !(a0 == g0 && a1 == g1) && (large > 0 || !auBord) &&
+               (large == trait_ || (large < trait_ && auBord));
+    }
+
+    void Couper(int32_t numero, const Coupe& c) {
+        const std::string nom = "coupe " + std::to_string(numero) + " ";
+        if (c.Numero != numero)
+            fautes_.push_back(nom + "numerotee " + std::to_string(c.Numero));
+        const Boite bande = EnBoite(c.Bande);
+        const auto it = std::find_if(morceaux_.begin(), morceaux_.end(), [&](const Morceau& m) {
+            return Traverse(bande, m.b, c.Sens);
+        });
+        if (it == morceaux_.end()) {
+            fautes_.push_back(nom + Texte(c.Bande) + " ne traverse aucun morceau de bord en bord");
+            return;
+        }
+        const Morceau verre = *it;
+        morceaux_.erase(it);
+        const int32_t niveau = verre.sens == c.Sens ? verre.niveau : verre.niveau + 1;
+        if (c.Niveau != niveau)
+            fautes_.push_back(nom + "au niveau " + std::to_string(c.Niveau) + " au lieu de " +
+                              std::to_string(niveau));
+        const auto [l0, l1] = Long(verre.b, c.Sens);
+        const bool verticale = c.Sens == SensCoupe::Verticale;
+        const int64_t position = verticale ? int64_t{c.Bande.Left} - feuille_.Rect.Left
+                                           : int64_t{feuille_.Rect.Top} - c.Bande.Top;
+        if (c.Longueur != l1 - l0 || c.Position != position)
+            fautes_.push_back(nom + "longueur ou position fausse");
+        const auto [a0, a1] = Travers(bande, c.Sens);
+        const auto [g0, g1] = Travers(verre.b, c.Sens);
+        for (const auto& [d, f] : {std::pair{g0, a0}, std::pair{a1, g1}}) {
+            if (d == f)
+                continue;
+            Boite part = verre.b;
+            (verticale ? part.x0 : part.y0) = d;
+            (verticale ? part.x1 : part.y1) = f;
+            morceaux_.push_back({part, c.Niveau, c.Sens});
+        }
+    }
+
+    const Panneau_p& feuille_;
+    int64_t trait_;
+    std::vector<Morceau> morceaux_;
+    std::vector<std::string> fautes_;
+};
+
 using Identite = std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t, int32_t>;
 
 Identite IdentiteDe(const TPiece& p) {
@@ -118,6 +208,9 @@ private:
                 if (SeChevauchent(occupe[a], occupe[b]))
                     Faute(k, "chevauchement entre les rectangles " + std::to_string(a) + " et " +
                                  std::to_string(b));
+        const int32_t trait = std::max(debit_.TraitScie, 0);
+        for (const std::string& f : VerifierCoupes(panneau, trait, OrdreDesCoupes(panneau, trait)))
+            Faute(k, f);
         if (panneau.LineaireDecoupe < 0)
             Faute(k, "longueur de coupe negative");
     }
@@ -186,6 +279,11 @@ private:
 
 std::vector<std::string> VerifierPlan(const Debit& debit) {
     return Verificateur(debit).Verifier();
+}
+
+std::vector<std::string> VerifierCoupes(const Panneau_p& feuille, int32_t trait,
+                                        const std::vector<Coupe>& coupes) {
+    return Rejeu(feuille, std::max(trait, 0)).Rejouer(coupes);
 }
 
 } // namespace tavelune::test

@@ -1,0 +1,31 @@
+// The cut order of every sheet of the 10,000-copy job (see GrandDebit.h), as the
+// workshop sheet and the labels derive it.
+#include "GrandDebit.h"
+#include "engine/Optimisation.h"
+#include "engine/OrdreDeCoupe.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace tavelune;
+
+namespace {
+
+void OrdreDeToutesLesPlaques(benchmark::State& state) {
+    Debit d = banc::GrandDebit(10000);
+    Optimisation(d);
+    std::size_t coupes = 0;
+    for (auto _ : state) {
+        coupes = 0;
+        for (const Panneau_p& p : d.Panneaux)
+            coupes += OrdreDesCoupes(p, d.TraitScie).size();
+        benchmark::DoNotOptimize(coupes);
+    }
+    state.counters["plaques"] = static_cast<double>(d.Panneaux.size());
+    state.counters["coupes"] = static_cast<double>(coupes);
+}
+
+} // namespace
+
+BENCHMARK(OrdreDeToutesLesPlaques)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();
