@@ -22,9 +22,13 @@ constexpr const char* FichierOptions = "Options.dat";
 constexpr const char* FichierDimPanneaux = "FDimPanneaux.dat";
 constexpr const char* FichierDimPieces = "FDimPieces.dat";
 constexpr const char* FichierOptimisation = "Optimisation.dat";
+constexpr const char* FichierCoupes = "Coupes.dat";
 
 constexpr std::string_view CleMode = "mode";
 constexpr std::string_view CleBudget = "budget";
+constexpr std::string_view CleNumeros = "numeros";
+constexpr std::string_view Oui = "oui";
+constexpr std::string_view Non = "non";
 
 // Field widths, NUL included.
 constexpr std::size_t ChampUnite = 15;
@@ -117,28 +121,35 @@ std::string_view SansBlancs(std::string_view texte) {
     return texte.substr(debut, texte.find_last_not_of(" \t\r") - debut + 1);
 }
 
-// A hand-edited line may have blanks around its key and value, or a CR.
-void LireLigneOptimisation(std::string_view ligne, ChoixOptimisation& choix) {
-    const auto egal = ligne.find('=');
-    if (egal == std::string_view::npos)
-        return;
-    const auto cle = SansBlancs(ligne.substr(0, egal));
-    const auto valeur = SansBlancs(ligne.substr(egal + 1));
-    if (cle == CleMode) {
-        if (const auto mode = ModeNomme(valeur))
-            choix.Mode = *mode;
-    } else if (cle == CleBudget) {
-        if (const auto budget = BudgetLu(valeur))
-            choix.Budget = *budget;
+// Each "key=value" line of a small text file, handed on as (key, value). A
+// hand-edited line may have blanks around its key and value, or a CR.
+void LireCles(std::string_view octets, const auto& lire) {
+    while (!octets.empty()) {
+        const auto fin = std::min(octets.find('\n'), octets.size());
+        const std::string_view ligne = octets.substr(0, fin);
+        if (const auto egal = ligne.find('='); egal != std::string_view::npos)
+            lire(SansBlancs(ligne.substr(0, egal)), SansBlancs(ligne.substr(egal + 1)));
+        octets.remove_prefix(std::min(fin + 1, octets.size()));
     }
 }
 
 void LireOptimisation(std::string_view octets, ChoixOptimisation& choix) {
-    while (!octets.empty()) {
-        const auto fin = std::min(octets.find('\n'), octets.size());
-        LireLigneOptimisation(octets.substr(0, fin), choix);
-        octets.remove_prefix(std::min(fin + 1, octets.size()));
-    }
+    LireCles(octets, [&](std::string_view cle, std::string_view valeur) {
+        if (cle == CleMode) {
+            if (const auto mode = ModeNomme(valeur))
+                choix.Mode = *mode;
+        } else if (cle == CleBudget) {
+            if (const auto budget = BudgetLu(valeur))
+                choix.Budget = *budget;
+        }
+    });
+}
+
+void LireCoupes(std::string_view octets, bool& afficher) {
+    LireCles(octets, [&](std::string_view cle, std::string_view valeur) {
+        if (cle == CleNumeros && (valeur == Oui || valeur == Non))
+            afficher = valeur == Oui;
+    });
 }
 
 template <class Record> std::string Octets(const Record& r) {
@@ -159,6 +170,10 @@ std::string OctetsOptimisation(const ChoixOptimisation& choix) {
     const auto fin = std::to_chars(std::begin(budget), std::end(budget), choix.Budget).ptr;
     return std::string(CleMode) + "=" + std::string(NomMode(choix.Mode)) + "\n" +
            std::string(CleBudget) + "=" + std::string(budget, fin) + "\n";
+}
+
+std::string OctetsCoupes(bool afficher) {
+    return std::string(CleNumeros) + "=" + std::string(afficher ? Oui : Non) + "\n";
 }
 
 std::string OctetsEssences(const std::vector<std::string>& essences) {
@@ -240,6 +255,8 @@ Reglages LireReglages(const fs::path& dossier) {
         r.DimPieces = LireDimensions(*o);
     if (const auto o = Contenu(dossier / FichierOptimisation))
         LireOptimisation(*o, r.Optimisation);
+    if (const auto o = Contenu(dossier / FichierCoupes))
+        LireCoupes(*o, r.AfficherCoupes);
     return r;
 }
 
@@ -258,6 +275,7 @@ std::vector<EchecEcriture> EcrireReglages(const fs::path& dossier, const Reglage
         {m.Langue, FichierLangue, OctetsLangue(r.BaseLangue)},
         {m.Options, FichierOptions, Octets(r.Options)},
         {m.Optimisation, FichierOptimisation, OctetsOptimisation(r.Optimisation)},
+        {m.Coupes, FichierCoupes, OctetsCoupes(r.AfficherCoupes)},
     };
     std::vector<EchecEcriture> echecs;
     for (const auto& e : ecritures) {

@@ -65,6 +65,7 @@ struct MarquesEcriture {
     bool DimPanneaux = false;
     bool DimPieces = false;
     bool Optimisation = false;
+    bool Coupes = false;
 
     friend bool operator==(const MarquesEcriture&, const MarquesEcriture&) = default;
 };
@@ -78,6 +79,7 @@ struct Reglages {
     std::vector<DIMENSIONS> DimPanneaux;
     std::vector<DIMENSIONS> DimPieces;
     ChoixOptimisation Optimisation;
+    bool AfficherCoupes = false;                   // the cut numbers over the sheet view
     std::string FichierEssences = "FVitrages.dat"; // chosen at start, kept for writing
     MarquesEcriture Marques;
 

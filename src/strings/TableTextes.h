@@ -174,10 +174,11 @@ enum class IdTexte : int32_t {
     SansDecoupe = 380,        // the summary's count of sheets left unused
     UsageTavelune = 400,      // what tavelune --help prints
     FeuilleExportation = 480, // the sheet of an exported workbook
+    MenuOrdreDesCoupes = 500, // the Options entry that numbers the cuts on the sheet view
 };
 
 inline constexpr IdTexte PremierIdentifiantTexte = IdTexte::NomProgramme;
-inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::FeuilleExportation;
+inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::MenuOrdreDesCoupes;
 
 // The text stored under id (UTF-8); empty when the table has no text there,
 // whatever the id.
