@@ -15,6 +15,7 @@
 #include "dialogs/TSelPieces.h"
 #include "dialogs/TSelUnite.h"
 #include "documents/FichiersReglages.h"
+#include "engine/OrdreDeCoupe.h"
 #include "mainwindow/LoupeVue.h"
 #include "platform/CanevasMesure.h"
 #include "platform/Conversions.h"
@@ -175,6 +176,8 @@ void TFDebit::CreerMenus() {
     DimensionsDesPanneaux = NouvelleEntree(*GestionnaireDesDimensions, "DimensionsDesPanneaux");
     Unites = NouvelleEntree(*Options, "Unites", 100);
     Affichage = NouvelleEntree(*Options, "Affichage");
+    AfficherOrdreCoupes = NouvelleEntree(*Options, "AfficherOrdreCoupes");
+    AfficherOrdreCoupes->setCheckable(true);
     OptionsGl = NouvelleEntree(*Options, "OptionsGl");
     // The language is fixed by Langue.dat: the sub-menu stays hidden.
     Langue = nouveauMenu(Options, "Langue");
@@ -208,6 +211,7 @@ void TFDebit::CreerMenus() {
     connect(DimensionsDesPanneaux, &QAction::triggered, this, &TFDebit::DimensionsDesPanneauxClick);
     connect(Unites, &QAction::triggered, this, &TFDebit::UnitesClick);
     connect(Affichage, &QAction::triggered, this, &TFDebit::AffichageClick);
+    connect(AfficherOrdreCoupes, &QAction::triggered, this, &TFDebit::AfficherOrdreCoupesClick);
     connect(OptionsGl, &QAction::triggered, this, &TFDebit::OptionsGlClick);
     connect(AproposdeDebit, &QAction::triggered, this, &TFDebit::AproposdeDebitClick);
     connect(AideDebit, &QAction::triggered, this,
@@ -330,6 +334,7 @@ void TFDebit::showEvent(QShowEvent* evenement) {
 
 void TFDebit::FormActivate() {
     ouvert.AdopterReglages(LireReglages(dossierReglages));
+    AfficherOrdreCoupes->setChecked(reglages.AfficherCoupes);
     DefinirLegendes();
     setWindowTitle(VersQt(textes.Text(IdTexte::NomProgramme)));
     reserveImpression = ReserveImpression;
@@ -371,6 +376,7 @@ void TFDebit::DefinirLegendes() {
         VersQt(textes.Text(IdTexte::DimensionsDes) + Minuscules(o.DesignationPanneaux)));
     legende(Unites, IdTexte::MenuUniteMesure);
     Affichage->setText(VersQt(fixes::MenuAffichage));
+    legende(AfficherOrdreCoupes, IdTexte::MenuOrdreDesCoupes);
     legende(OptionsGl, IdTexte::Options);
     N11->setTitle(VersQt(fixes::MenuAide));
     legende(AideDebit, IdTexte::MenuAide);
@@ -737,8 +743,12 @@ void TFDebit::FormPaint() {
     switch (vue.VueCourante) {
     case VuePanneaux:
         if (const auto decoupes = PanneauxDecoupes(debit.Panneaux); index < decoupes.size())
-            dessinerPlan(vue.EchellePanneaux, VuePanneaux,
-                         [&](const Plan& plan) { DessinerPanneau(plan, *decoupes[index]); });
+            dessinerPlan(vue.EchellePanneaux, VuePanneaux, [&](const Plan& plan) {
+                const Panneau_p& feuille = *decoupes[index];
+                DessinerPanneau(plan, feuille);
+                if (reglages.AfficherCoupes)
+                    DessinerCoupes(plan, OrdreDesCoupes(feuille, debit.TraitScie));
+            });
         break;
     case VuePieces:
         if (index < debit.PiecesSaisies.size()) {
@@ -821,6 +831,14 @@ void TFDebit::AffichageClick() {
     o.UniteRecap = affichage->UniteRecap;
     reglages.Marques.Options = true;
     ouvert.RecalculerRecapitulatif();
+    zone->update();
+}
+
+// The screen only: the printed sheet view stays as it was, the workshop sheet
+// carries the numbered cuts on paper.
+void TFDebit::AfficherOrdreCoupesClick(bool coche) {
+    reglages.AfficherCoupes = coche;
+    reglages.Marques.Coupes = true;
     zone->update();
 }
 

@@ -98,6 +98,7 @@ public:
     void DimensionsDesPanneauxClick();
     void UnitesClick();
     void AffichageClick();
+    void AfficherOrdreCoupesClick(bool coche);
     void OptionsGlClick();
     void AproposdeDebitClick();
 
@@ -222,6 +223,7 @@ private:
     QAction* DimensionsDesPanneaux = nullptr;
     QAction* Unites = nullptr;
     QAction* Affichage = nullptr;
+    QAction* AfficherOrdreCoupes = nullptr;
     QAction* OptionsGl = nullptr;
     QAction* AideDebit = nullptr;
     QAction* Guide = nullptr;
