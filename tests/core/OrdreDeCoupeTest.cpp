@@ -6,8 +6,9 @@
 
 namespace tavelune {
 
-// A failed comparison shows the cuts as a person reads them.
-void PrintTo(const Coupe& c, std::ostream* o) {
+// A failed comparison shows the cuts as a person reads them (static: other test files
+// may print cuts their own way).
+static void PrintTo(const Coupe& c, std::ostream* o) {
     const MONRect& b = c.Bande;
     *o << '{' << c.Numero << " n" << c.Niveau << (c.Sens == SensCoupe::Verticale ? " V " : " H ")
        << c.Position << " l" << c.Longueur << " {" << b.Left << ',' << b.Top << ',' << b.Right
