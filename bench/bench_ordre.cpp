@@ -20,8 +20,18 @@ void OrdreDeToutesLesPlaques(benchmark::State& state) {
             coupes += OrdreDesCoupes(p, d.TraitScie).size();
         benchmark::DoNotOptimize(coupes);
     }
+    // The cuts' length beside what the placements counted, in metres.
+    double longueur = 0;
+    double lineaire = 0;
+    for (const Panneau_p& p : d.Panneaux) {
+        for (const Coupe& c : OrdreDesCoupes(p, d.TraitScie))
+            longueur += c.Longueur / 1000.0;
+        lineaire += p.LineaireDecoupe / 1000.0;
+    }
     state.counters["plaques"] = static_cast<double>(d.Panneaux.size());
     state.counters["coupes"] = static_cast<double>(coupes);
+    state.counters["m_coupes"] = longueur;
+    state.counters["m_lineaire"] = lineaire;
 }
 
 } // namespace

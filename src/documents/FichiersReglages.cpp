@@ -26,10 +26,14 @@ constexpr const char* FichierDimPanneaux = "FDimPanneaux.dat";
 constexpr const char* FichierDimPieces = "FDimPieces.dat";
 constexpr const char* FichierOptimisation = "Optimisation.dat";
 constexpr const char* FichierEtiquettes = "Etiquettes.dat";
+constexpr const char* FichierCoupes = "Coupes.dat";
 
 constexpr std::string_view CleMode = "mode";
 constexpr std::string_view CleBudget = "budget";
 constexpr std::string_view CleFormat = "format";
+constexpr std::string_view CleNumeros = "numeros";
+constexpr std::string_view Oui = "oui";
+constexpr std::string_view Non = "non";
 
 constexpr std::array FormatsEtiquettes{
     std::pair{FormatEtiquettes::A4_3x8, std::string_view("3x8")},
@@ -163,6 +167,13 @@ void LireEtiquettes(std::string_view octets, FormatEtiquettes& format) {
     });
 }
 
+void LireCoupes(std::string_view octets, bool& afficher) {
+    LireCles(octets, [&](std::string_view cle, std::string_view valeur) {
+        if (cle == CleNumeros && (valeur == Oui || valeur == Non))
+            afficher = valeur == Oui;
+    });
+}
+
 template <class Record> std::string Octets(const Record& r) {
     EcritureOctets e;
     Champs(e, r);
@@ -185,6 +196,10 @@ std::string OctetsOptimisation(const ChoixOptimisation& choix) {
 
 std::string OctetsEtiquettes(FormatEtiquettes format) {
     return std::string(CleFormat) + "=" + std::string(NomFormatEtiquettes(format)) + "\n";
+}
+
+std::string OctetsCoupes(bool afficher) {
+    return std::string(CleNumeros) + "=" + std::string(afficher ? Oui : Non) + "\n";
 }
 
 std::string OctetsEssences(const std::vector<std::string>& essences) {
@@ -282,6 +297,8 @@ Reglages LireReglages(const fs::path& dossier) {
         LireOptimisation(*o, r.Optimisation);
     if (const auto o = Contenu(dossier / FichierEtiquettes))
         LireEtiquettes(*o, r.Etiquettes);
+    if (const auto o = Contenu(dossier / FichierCoupes))
+        LireCoupes(*o, r.AfficherCoupes);
     return r;
 }
 
@@ -301,6 +318,7 @@ std::vector<EchecEcriture> EcrireReglages(const fs::path& dossier, const Reglage
         {m.Options, FichierOptions, Octets(r.Options)},
         {m.Optimisation, FichierOptimisation, OctetsOptimisation(r.Optimisation)},
         {m.Etiquettes, FichierEtiquettes, OctetsEtiquettes(r.Etiquettes)},
+        {m.Coupes, FichierCoupes, OctetsCoupes(r.AfficherCoupes)},
     };
     std::vector<EchecEcriture> echecs;
     for (const auto& e : ecritures) {

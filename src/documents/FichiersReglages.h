@@ -1,6 +1,6 @@
 // The settings and list files kept in one folder (the working directory):
 // Unite.dat, Langue.dat, Options.dat, FVitrages.dat or AVitrages.dat,
-// FDimPanneaux.dat, FDimPieces.dat, Optimisation.dat and Etiquettes.dat.
+// FDimPanneaux.dat, FDimPieces.dat, Optimisation.dat, Etiquettes.dat and Coupes.dat.
 #pragma once
 
 #include "model/Reglages.h"
@@ -37,7 +37,7 @@ std::optional<double> BudgetLu(std::string_view texte);
 
 // Reads every settings file of the folder, in order: unit, language, options,
 // glass types, sheet dimensions, piece dimensions, optimisation choice, label
-// stock. A
+// stock, cut numbers. A
 // missing or unreadable file gives its defaults; a missing unit or language
 // file marks it to be written at close. The default designations come from the
 // string table with the language base just read. Damaged files give what they
@@ -47,6 +47,8 @@ std::optional<double> BudgetLu(std::string_view texte);
 // "mode=qualite", and "budget=SECONDS" ('.' as decimal separator). An unknown
 // key, or a value that is not valid, leaves that value at its default.
 // Etiquettes.dat is text of the same kind: "format=3x8" (or 2x8, 3x7, rouleau).
+// Coupes.dat is text of the same kind: "numeros=oui" or "numeros=non", whether the
+// sheet view shows the cut numbers.
 Reglages LireReglages(const std::filesystem::path& dossier);
 
 struct EchecEcriture {
@@ -57,7 +59,8 @@ struct EchecEcriture {
 };
 
 // Writes the marked files at close, in order: glass types, sheet dimensions,
-// piece dimensions, unit, language, options, optimisation choice, label stock.
+// piece dimensions, unit, language, options, optimisation choice, label stock,
+// cut numbers.
 // Each file is replaced whole; the writes that failed are returned.
 std::vector<EchecEcriture> EcrireReglages(const std::filesystem::path& dossier,
                                           const Reglages& reglages);

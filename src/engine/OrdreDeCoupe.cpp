@@ -157,11 +157,15 @@ private:
     std::vector<Coupe> coupes_;
 };
 
-int32_t NiveauMax(const std::vector<Coupe>& coupes) {
-    int32_t n = 0;
-    for (const Coupe& c : coupes)
-        n = std::max(n, c.Niveau);
-    return n;
+// Fewer turns of the glass first, then less cutting.
+std::pair<int32_t, int64_t> Rang(const std::vector<Coupe>& coupes) {
+    int32_t niveau = 0;
+    int64_t longueur = 0;
+    for (const Coupe& c : coupes) {
+        niveau = std::max(niveau, c.Niveau);
+        longueur += c.Longueur;
+    }
+    return {niveau, longueur};
 }
 
 // The first cut after which this side of the piece borders its piece of glass: a
@@ -185,13 +189,13 @@ std::vector<Coupe> OrdreDesCoupes(const Panneau_p& feuille, int32_t traitScie) {
         verre.pieces.push_back(repere.EnZone(p.RectHorsTout));
     Derivation derivation(repere, std::max(traitScie, 0));
     // Every strip is turned once its series is cut, so only the first series has a
-    // choice of direction: keep the one that turns the glass the fewest times.
+    // choice of direction: keep the one that turns the glass the fewest times, then
+    // the shorter, then the vertical one.
     const auto verticales = derivation.Depuis(verre, SensCoupe::Verticale);
     const auto horizontales = derivation.Depuis(verre, SensCoupe::Horizontale);
     if (!verticales || !horizontales)
         return verticales ? *verticales : horizontales.value_or(std::vector<Coupe>{});
-    const auto rang = [](const std::vector<Coupe>& c) { return std::pair{NiveauMax(c), c.size()}; };
-    return rang(*horizontales) < rang(*verticales) ? *horizontales : *verticales;
+    return Rang(*horizontales) < Rang(*verticales) ? *horizontales : *verticales;
 }
 
 int32_t CoupeQuiLibere(const std::vector<Coupe>& coupes, const Panneau_p& feuille,

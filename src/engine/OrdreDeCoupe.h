@@ -1,6 +1,8 @@
 // The order in which a glass cutter separates a result sheet into its pieces
 // and its waste: guillotine cuts, each running from one edge of the piece of
-// glass it splits to the opposite edge.
+// glass it splits to the opposite edge. The reference corner is the sheet's
+// top-left one, where the placement and the drawing start: a vertical cut's
+// Position is measured from the left edge, a horizontal cut's down from the top.
 #pragma once
 
 #include "model/Modele.h"

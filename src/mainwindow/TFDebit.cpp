@@ -15,6 +15,7 @@
 #include "dialogs/TSelPieces.h"
 #include "dialogs/TSelUnite.h"
 #include "documents/FichiersReglages.h"
+#include "engine/OrdreDeCoupe.h"
 #include "mainwindow/LoupeVue.h"
 #include "platform/CanevasMesure.h"
 #include "platform/Conversions.h"
@@ -186,6 +187,8 @@ void TFDebit::CreerMenus() {
         formats->addAction(entree);
         FormatsEtiquettes.push_back(entree);
     }
+    AfficherOrdreCoupes = NouvelleEntree(*Options, "AfficherOrdreCoupes");
+    AfficherOrdreCoupes->setCheckable(true);
     OptionsGl = NouvelleEntree(*Options, "OptionsGl");
     // The language is fixed by Langue.dat: the sub-menu stays hidden.
     Langue = nouveauMenu(Options, "Langue");
@@ -228,6 +231,7 @@ void TFDebit::CreerMenus() {
     connect(FormatDesEtiquettes, &QMenu::aboutToShow, this, [this] {
         FormatsEtiquettes[static_cast<std::size_t>(reglages.Etiquettes)]->setChecked(true);
     });
+    connect(AfficherOrdreCoupes, &QAction::triggered, this, &TFDebit::AfficherOrdreCoupesClick);
     connect(OptionsGl, &QAction::triggered, this, &TFDebit::OptionsGlClick);
     connect(AproposdeDebit, &QAction::triggered, this, &TFDebit::AproposdeDebitClick);
     connect(AideDebit, &QAction::triggered, this,
@@ -350,6 +354,7 @@ void TFDebit::showEvent(QShowEvent* evenement) {
 
 void TFDebit::FormActivate() {
     ouvert.AdopterReglages(LireReglages(dossierReglages));
+    AfficherOrdreCoupes->setChecked(reglages.AfficherCoupes);
     DefinirLegendes();
     setWindowTitle(VersQt(textes.Text(IdTexte::NomProgramme)));
     reserveImpression = ReserveImpression;
@@ -397,6 +402,7 @@ void TFDebit::DefinirLegendes() {
     for (std::size_t i = 0; i < FormatsEtiquettes.size(); ++i)
         legende(FormatsEtiquettes[i],
                 static_cast<IdTexte>(static_cast<int32_t>(IdTexte::FormatEtiquettes3x8) + i));
+    legende(AfficherOrdreCoupes, IdTexte::MenuOrdreDesCoupes);
     legende(OptionsGl, IdTexte::Options);
     N11->setTitle(VersQt(fixes::MenuAide));
     legende(AideDebit, IdTexte::MenuAide);
@@ -765,8 +771,12 @@ void TFDebit::FormPaint() {
     switch (vue.VueCourante) {
     case VuePanneaux:
         if (const auto decoupes = PanneauxDecoupes(debit.Panneaux); index < decoupes.size())
-            dessinerPlan(vue.EchellePanneaux, VuePanneaux,
-                         [&](const Plan& plan) { DessinerPanneau(plan, *decoupes[index]); });
+            dessinerPlan(vue.EchellePanneaux, VuePanneaux, [&](const Plan& plan) {
+                const Panneau_p& feuille = *decoupes[index];
+                DessinerPanneau(plan, feuille);
+                if (reglages.AfficherCoupes)
+                    DessinerCoupes(plan, OrdreDesCoupes(feuille, debit.TraitScie));
+            });
         break;
     case VuePieces:
         if (index < debit.PiecesSaisies.size()) {
@@ -874,6 +884,14 @@ void TFDebit::AffichageClick() {
     o.UniteRecap = affichage->UniteRecap;
     reglages.Marques.Options = true;
     ouvert.RecalculerRecapitulatif();
+    zone->update();
+}
+
+// The screen only: the printed sheet view stays as it was, the workshop sheet
+// carries the numbered cuts on paper.
+void TFDebit::AfficherOrdreCoupesClick(bool coche) {
+    reglages.AfficherCoupes = coche;
+    reglages.Marques.Coupes = true;
     zone->update();
 }
 

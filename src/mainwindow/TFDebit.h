@@ -103,6 +103,7 @@ public:
     void UnitesClick();
     void AffichageClick();
     void FormatEtiquettesClick(FormatEtiquettes format);
+    void AfficherOrdreCoupesClick(bool coche);
     void OptionsGlClick();
     void AproposdeDebitClick();
 
@@ -230,6 +231,7 @@ private:
     QAction* DimensionsDesPanneaux = nullptr;
     QAction* Unites = nullptr;
     QAction* Affichage = nullptr;
+    QAction* AfficherOrdreCoupes = nullptr;
     QAction* OptionsGl = nullptr;
     std::vector<QAction*> FormatsEtiquettes; // in the order of FormatEtiquettes
     QAction* AideDebit = nullptr;

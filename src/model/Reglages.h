@@ -70,6 +70,7 @@ struct MarquesEcriture {
     bool DimPieces = false;
     bool Optimisation = false;
     bool Etiquettes = false;
+    bool Coupes = false;
 
     friend bool operator==(const MarquesEcriture&, const MarquesEcriture&) = default;
 };
@@ -84,6 +85,7 @@ struct Reglages {
     std::vector<DIMENSIONS> DimPieces;
     ChoixOptimisation Optimisation;
     FormatEtiquettes Etiquettes = FormatEtiquettes::A4_3x8;
+    bool AfficherCoupes = false;                   // the cut numbers over the sheet view
     std::string FichierEssences = "FVitrages.dat"; // chosen at start, kept for writing
     MarquesEcriture Marques;
 

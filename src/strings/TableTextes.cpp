@@ -225,6 +225,7 @@ constexpr std::array Table = std::to_array<EntreeTexte>({
      "  --help     affiche cette aide et s'arrête\n"
      "  --version  affiche la version et s'arrête\n"},
     {IdTexte::FeuilleExportation, "Débit"},
+    {IdTexte::MenuOrdreDesCoupes, "Afficher l'ordre des coupes"},
     {IdTexte::EtiquettePlaque, "Plaque"},
     {IdTexte::EtiquetteCoupe, "coupe"},
     {IdTexte::EtiquetteEpaisseur, "Ép."},

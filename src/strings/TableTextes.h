@@ -174,6 +174,7 @@ enum class IdTexte : int32_t {
     SansDecoupe = 380,        // the summary's count of sheets left unused
     UsageTavelune = 400,      // what tavelune --help prints
     FeuilleExportation = 480, // the sheet of an exported workbook
+    MenuOrdreDesCoupes = 500, // the Options entry that numbers the cuts on the sheet view
     EtiquettePlaque = 550,    // the piece labels' words
     EtiquetteCoupe = 551,
     EtiquetteEpaisseur = 552,

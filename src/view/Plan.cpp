@@ -360,6 +360,8 @@ void DessinerCoupes(const Plan& plan, const std::vector<Coupe>& coupes) {
     Canvas& c = plan.Surface;
     c.FondTexteTransparent();
     c.CouleurPinceau(Blanc);
+    c.CouleurCrayon(CouleurCoupes);
+    c.Gras(true);
     const int32_t h = c.HauteurTexte();
     for (const Coupe* coupe : parNiveau) {
         const MONRect& b = coupe->Bande;
@@ -374,7 +376,6 @@ void DessinerCoupes(const Plan& plan, const std::vector<Coupe>& coupes) {
             verticale ? Point{milieu, Y(plan, b.Bottom)} : Point{X(plan, b.Right), milieu};
         const Point centre{debut.x + (fin.x - debut.x) * 3 / 4,
                            debut.y + (fin.y - debut.y) * 3 / 4};
-        c.CouleurCrayon(CouleurCoupes);
         c.Ligne(debut, fin);
         const std::string numero = std::to_string(coupe->Numero);
         const int32_t w = c.LargeurTexte(numero);
@@ -384,6 +385,7 @@ void DessinerCoupes(const Plan& plan, const std::vector<Coupe>& coupes) {
         c.Rectangle(coin, oppose);
         c.Texte({centre.x - w / 2, centre.y + h / 2}, numero);
     }
+    c.Gras(false);
 }
 
 bool DessinerPiece(const Plan& plan, const TPiece& piece) {

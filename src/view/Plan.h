@@ -59,8 +59,9 @@ inline constexpr Couleur CouleurCoupes{200, 0, 110};
 
 // The cuts of a sheet drawn over it: each cut's line and its number in a white box on
 // the line, three quarters of the way along it, clear of the pieces' labels near their
-// top-left corner and at mid-height. Level 1 is drawn first, so that where numbers
-// meet, the later, smaller cuts stay readable.
+// top-left corner and at mid-height, in the current font made bold (left normal).
+// Level 1 is drawn first, so that where numbers meet, the later, smaller cuts stay
+// readable.
 void DessinerCoupes(const Plan& plan, const std::vector<Coupe>& coupes);
 
 // One placed piece; false (and nothing drawn) when its reference cannot be read.

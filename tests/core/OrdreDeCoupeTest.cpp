@@ -6,8 +6,9 @@
 
 namespace tavelune {
 
-// A failed comparison shows the cuts as a person reads them.
-void PrintTo(const Coupe& c, std::ostream* o) {
+// A failed comparison shows the cuts as a person reads them (static: other test files
+// may print cuts their own way).
+static void PrintTo(const Coupe& c, std::ostream* o) {
     const MONRect& b = c.Bande;
     *o << '{' << c.Numero << " n" << c.Niveau << (c.Sens == SensCoupe::Verticale ? " V " : " H ")
        << c.Position << " l" << c.Longueur << " {" << b.Left << ',' << b.Top << ',' << b.Right
@@ -60,6 +61,12 @@ TEST(OrdreDeCoupe, FeuillesALaMain) {
          {{0, 0, 10, 10}},
          0,
          {C(1, 1, V, 10, 30, {10, 30, 10, 0}), C(2, 2, H, 10, 10, {0, 20, 10, 20})},
+         {2}},
+        // As many turns either way: the shorter cutting wins.
+        {"une piece plus longue que haute",
+         {{0, 0, 20, 10}},
+         0,
+         {C(1, 1, H, 10, 30, {0, 20, 30, 20}), C(2, 2, V, 20, 10, {20, 30, 20, 20})},
          {2}},
         {"une piece dans le coin, trait de 3",
          {{0, 0, 10, 10}},

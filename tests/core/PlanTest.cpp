@@ -300,3 +300,37 @@ TEST(Plan, EtiquettesAjusteesALaLargeurMesuree) {
         EXPECT_EQ(b.c.Compter("police 3"), k.petitePolice ? 1 : 0) << o.Right << "x" << o.Top;
     }
 }
+
+// Each cut's line, then its number in a white box three quarters along it, level 1 first.
+TEST(Plan, LesCoupesEtLeursNumeros) {
+    Banc b;
+    Panneau_p p = test::Plaque(3000, 2000);
+    p.Pieces = {Placee(R(0, 2000, 1000, 1500), R(0, 2000, 1000, 1500))};
+    const std::vector<Coupe> coupes = OrdreDesCoupes(p, 0);
+    DessinerCoupes(b.PlanA(10.0f, {20, -1000}), coupes);
+    const std::vector<std::string> attendu = {"transparent",
+                                              "pinceau 255,255,255",
+                                              "crayon 200,0,110",
+                                              "gras",
+                                              "ligne 120,-800 120,-1000",
+                                              "remplir 110,-937 130,-963",
+                                              "rect 110,-937 130,-963",
+                                              "texte 115,-940 1",
+                                              "ligne 20,-850 120,-850",
+                                              "remplir 85,-837 105,-863",
+                                              "rect 85,-837 105,-863",
+                                              "texte 90,-840 2",
+                                              "normal"};
+    EXPECT_EQ(b.c.Appels, attendu);
+
+    Banc niveaux;
+    std::vector<Coupe> melangees = {coupes[0], coupes[1], coupes[0]};
+    melangees[1].Niveau = 3;
+    melangees[2].Numero = 3;
+    melangees[2].Niveau = 2;
+    DessinerCoupes(niveaux.PlanA(10.0f, {20, -1000}), melangees);
+    const auto textes = niveaux.c.Filtrer("texte");
+    ASSERT_EQ(textes.size(), 3u);
+    EXPECT_TRUE(textes[0].ends_with(" 1") && textes[1].ends_with(" 3") &&
+                textes[2].ends_with(" 2"));
+}

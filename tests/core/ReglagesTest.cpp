@@ -87,10 +87,12 @@ TEST(Reglages, AllerRetourDeTousLesFichiers) {
     r.DimPanneaux = {{3210, 2250, 4, DebitSimple}, {6000, 3210, 8, DebitComplexe}};
     r.DimPieces = {{500, 400, 0, DebitSimple}};
     r.Optimisation = {ModeOptimisation::Qualite, 2.5};
-    r.Marques = {true, true, true, true, true, true, true};
+    r.AfficherCoupes = true;
+    r.Marques = {true, true, true, true, true, true, true, true, true};
 
     EXPECT_TRUE(EcrireReglages(d.chemin(), r).empty());
     EXPECT_EQ(d.Lire("Optimisation.dat"), "mode=qualite\nbudget=2.5\n");
+    EXPECT_EQ(d.Lire("Coupes.dat"), "numeros=oui\n");
     EXPECT_EQ(d.Lire("Options.dat").size(), 110u);
     EXPECT_EQ(d.Lire("FVitrages.dat").size(), 4u * 50);
     EXPECT_EQ(d.Lire("FDimPanneaux.dat").size(), 4u + 2 * 16);
@@ -221,6 +223,30 @@ TEST(Reglages, LeChoixDOptimisationAbimeGardeLeDefautDeChaqueValeurFausse) {
         const Reglages r = LireReglages(d.chemin());
         EXPECT_EQ(r.Optimisation, c.attendu);
         EXPECT_FALSE(r.Marques.Optimisation);
+    }
+}
+
+TEST(Reglages, LesNumerosDeCoupesSeulementSurUnOuiOuUnNonLisibles) {
+    const struct {
+        const char* contenu;
+        bool attendu;
+    } cas[] = {
+        {"numeros=oui\n", true},
+        {" numeros = oui \r\n", true},
+        {"numeros=non\nnumeros=oui", true},
+        {"numeros=oui\nnumeros=non", false},
+        {"numeros=OUI", false},
+        {"numeros=1", false},
+        {"numeros=oui=non", false},
+        {"\x01\xff", false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.contenu);
+        DossierTemporaire d;
+        d.Ecrire("Coupes.dat", c.contenu);
+        const Reglages r = LireReglages(d.chemin());
+        EXPECT_EQ(r.AfficherCoupes, c.attendu);
+        EXPECT_FALSE(r.Marques.Coupes);
     }
 }
 

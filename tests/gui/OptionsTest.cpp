@@ -13,9 +13,11 @@
 #include "dialogs/TSelUnite.h"
 #include "engine/Optimisation.h"
 #include "strings/TextesFixes.h"
+#include "view/Plan.h"
 
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -133,6 +135,36 @@ TEST_F(OptionsTest, LaListeDesVitragesEstEcriteSeulementApresUnChangement) {
                   c.fichierApres);
         fenetre.reset();
     }
+}
+
+// The cut numbers: off at first, drawn over the sheet view in a colour of their own
+// once the entry is checked, and the choice kept for the next run.
+TEST_F(OptionsTest, LOrdreDesCoupesSeMontreEtSeGardeDUnLancementALAutre) {
+    const std::string exemple = std::string(TAVELUNE_SOURCE_DIR) + "/examples/cuisine.deb";
+    TFDebit& f = Demarrer({QString::fromStdString(exemple)});
+    QAction& entree = Action("AfficherOrdreCoupes");
+    EXPECT_EQ(entree.text(), "Afficher l'ordre des coupes");
+    EXPECT_TRUE(entree.isCheckable());
+    EXPECT_FALSE(entree.isChecked());
+    const auto coupesDessinees = [&] {
+        const QImage image = f.findChild<QWidget*>(QStringLiteral("ZoneClient"))->grab().toImage();
+        const QColor couleur(CouleurCoupes.Rouge, CouleurCoupes.Vert, CouleurCoupes.Bleu);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == couleur)
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(coupesDessinees());
+    entree.trigger();
+    EXPECT_TRUE(f.Parametres().AfficherCoupes);
+    EXPECT_TRUE(coupesDessinees());
+    f.close();
+    EXPECT_EQ(Lire(Dossier() / "Coupes.dat"), "numeros=oui\n");
+    fenetre.reset();
+
+    Demarrer();
+    EXPECT_TRUE(Action("AfficherOrdreCoupes").isChecked());
 }
 
 TEST_F(OptionsTest, LeChoixDOptimisationEstEcritSeulementApresUnChangement) {
