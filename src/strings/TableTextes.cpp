@@ -225,6 +225,17 @@ constexpr std::array Table = std::to_array<EntreeTexte>({
      "  --help     affiche cette aide et s'arrête\n"
      "  --version  affiche la version et s'arrête\n"},
     {IdTexte::FeuilleExportation, "Débit"},
+    {IdTexte::FicheAtelier, "Fiche atelier"},
+    {IdTexte::MenuFicheAtelier, "Imprimer la &fiche atelier..."},
+    {IdTexte::NumeroCoupe, "Coupe"},
+    {IdTexte::NiveauCoupe, "Niveau"},
+    {IdTexte::SensCoupe, "Sens"},
+    {IdTexte::PositionCoupe, "Position"},
+    {IdTexte::CoupeVerticale, "verticale"},
+    {IdTexte::CoupeHorizontale, "horizontale"},
+    {IdTexte::MotPage, "page"},
+    {IdTexte::PlaqueNumero, "plaque n° "},
+    {IdTexte::PlaquesNumeros, "plaques n° "},
 });
 
 constexpr bool TableTriee() {

@@ -174,10 +174,21 @@ enum class IdTexte : int32_t {
     SansDecoupe = 380,        // the summary's count of sheets left unused
     UsageTavelune = 400,      // what tavelune --help prints
     FeuilleExportation = 480, // the sheet of an exported workbook
+    FicheAtelier = 520,       // the workshop sheet: its pages' title
+    MenuFicheAtelier = 521,
+    NumeroCoupe = 522, // the workshop sheet's table of cuts: its column headers
+    NiveauCoupe = 523,
+    SensCoupe = 524,
+    PositionCoupe = 525,
+    CoupeVerticale = 526,
+    CoupeHorizontale = 527,
+    MotPage = 528,
+    PlaqueNumero = 529,
+    PlaquesNumeros = 530,
 };
 
 inline constexpr IdTexte PremierIdentifiantTexte = IdTexte::NomProgramme;
-inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::FeuilleExportation;
+inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::PlaquesNumeros;
 
 // The text stored under id (UTF-8); empty when the table has no text there,
 // whatever the id.

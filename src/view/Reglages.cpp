@@ -20,7 +20,14 @@ MotsDessin::MotsDessin(const Textes& textes)
       PrefixeNombre(fixes::PrefixeNombre), PrefixeSurface(fixes::PrefixeSurfaceTotale),
       PrefixeLineaire(fixes::PrefixeLineaire), PrefixeChutes(fixes::PrefixeSurfaceChutes),
       PrefixeTaux(textes.Text(IdTexte::TauxDeChutes)),
-      SansDecoupe(textes.Text(IdTexte::SansDecoupe)) {}
+      SansDecoupe(textes.Text(IdTexte::SansDecoupe)),
+      FicheAtelier(textes.Text(IdTexte::FicheAtelier)),
+      NumeroCoupe(textes.Text(IdTexte::NumeroCoupe)),
+      NiveauCoupe(textes.Text(IdTexte::NiveauCoupe)), SensCoupe(textes.Text(IdTexte::SensCoupe)),
+      PositionCoupe(textes.Text(IdTexte::PositionCoupe)),
+      SensDesCoupes{textes.Text(IdTexte::CoupeVerticale), textes.Text(IdTexte::CoupeHorizontale)},
+      Page(textes.Text(IdTexte::MotPage)), PlaqueNumero(textes.Text(IdTexte::PlaqueNumero)),
+      PlaquesNumeros(textes.Text(IdTexte::PlaquesNumeros)) {}
 
 ReglagesDessin ReglagesPourDessin(const Reglages& reglages, const Textes& textes, char separateur) {
     const OptionsProgramme& o = reglages.Options;

@@ -43,6 +43,16 @@ struct MotsDessin {
     std::string PrefixeChutes;
     std::string PrefixeTaux;
     std::string SansDecoupe;
+    // The workshop sheet's title, table headers and page numbers.
+    std::string FicheAtelier;
+    std::string NumeroCoupe;
+    std::string NiveauCoupe;
+    std::string SensCoupe;
+    std::string PositionCoupe;
+    std::array<std::string, 2> SensDesCoupes; // verticale, horizontale
+    std::string Page;
+    std::string PlaqueNumero;
+    std::string PlaquesNumeros;
 };
 
 struct ReglagesDessin {

@@ -12,7 +12,8 @@ enum Vue : int32_t {
     VuePieces = 10,
     VuePanneaux = 20,
     VueFiche = 30,
-    VueRecapitulatif = 40 // printed only: the window shows it in a dialog
+    VueRecapitulatif = 40, // printed only: the window shows it in a dialog
+    VueAtelier = 50        // printed only: the workshop sheet
 };
 
 // The code a drawing goes by: the view plus the job type.
