@@ -2,7 +2,9 @@
 #include "cli/Commandes.h"
 #include "cli/Contexte.h"
 #include "platform/ImprimanteQt.h"
+#include "platform/Locale.h"
 #include "platform/Traduction.h"
+#include "session/EtatDebit.h"
 #include "view/Impression.h"
 
 #include <QGuiApplication>
@@ -30,6 +32,7 @@ struct ArgumentsRendu {
     std::filesystem::path sortie;
     Vue vue = VuePanneaux;
     Commande commande = Commande::BarreOutils;
+    std::optional<std::string> date; // today's when not given
 };
 
 std::optional<Vue> VueNommee(std::string_view nom) {
@@ -41,6 +44,8 @@ std::optional<Vue> VueNommee(std::string_view nom) {
         return VueFiche;
     if (nom == "recap")
         return VueRecapitulatif;
+    if (nom == "atelier")
+        return VueAtelier;
     return std::nullopt;
 }
 
@@ -60,7 +65,9 @@ std::optional<ArgumentsRendu> LireArguments(const Arguments& arguments) {
             if (!vue)
                 return std::nullopt;
             a.vue = *vue;
-        } else if (arg == "--menu")
+        } else if (arg == "--date" && suivant)
+            a.date = arguments[++i];
+        else if (arg == "--menu")
             a.commande = Commande::Menu;
         else if (arg.starts_with("-") || !a.debit.empty())
             return std::nullopt;
@@ -74,8 +81,9 @@ std::optional<ArgumentsRendu> LireArguments(const Arguments& arguments) {
 }
 
 bool Imprimer(Imprimante& imprimante, const ArgumentsRendu& a, const DebitOuvert& ouvert) {
+    const Provenance provenance{NomDeFichier(a.debit), a.date ? *a.date : DateDuJour()};
     return ImprimerVue(imprimante, a.vue, ouvert.Job(), ouvert.Parametres().Essences,
-                       ouvert.Dessin(), a.commande);
+                       ouvert.Dessin(), a.commande, provenance);
 }
 
 } // namespace

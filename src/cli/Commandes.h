@@ -37,7 +37,8 @@ int CommandeExport(const Arguments& arguments, std::ostream& sortie, std::ostrea
 // Writes what printing a view prints: one PDF page per printed page, or one PNG
 // image per page (OUT-1.png, OUT-2.png, ...).
 inline constexpr std::string_view UsageRendu =
-    "render JOB.deb -o OUT.pdf|OUT.png [--view sheets|pieces|list|recap] [--menu] "
+    "render JOB.deb -o OUT.pdf|OUT.png [--view sheets|pieces|list|recap|atelier] [--menu] "
+    "[--date TEXT] "
     "[--mode standard|qualite] [--budget SECONDS]";
 int CommandeRendu(const Arguments& arguments, std::ostream& sortie, std::ostream& erreurs);
 

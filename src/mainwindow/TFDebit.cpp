@@ -20,6 +20,7 @@
 #include "platform/Conversions.h"
 #include "platform/Fenetres.h"
 #include "platform/ImpressionDirecte.h"
+#include "platform/Locale.h"
 #include "platform/Plateforme.h"
 #include "platform/Ressources.h"
 #include "strings/Legendes.h"
@@ -161,6 +162,7 @@ void TFDebit::CreerMenus() {
     Fichier->addSeparator();
     Recap = NouvelleEntree(*Fichier, "Recap");
     Imprimer = NouvelleEntree(*Fichier, "Imprimer", 70);
+    FicheAtelier = NouvelleEntree(*Fichier, "FicheAtelier", 520);
     Fichier->addSeparator();
     Quitter = NouvelleEntree(*Fichier, "Quitter");
 
@@ -199,6 +201,7 @@ void TFDebit::CreerMenus() {
     connect(Exporter, &QAction::triggered, this, &TFDebit::ExporterClick);
     connect(Recap, &QAction::triggered, this, &TFDebit::RecapClick);
     connect(Imprimer, &QAction::triggered, this, &TFDebit::ImprimerClick);
+    connect(FicheAtelier, &QAction::triggered, this, &TFDebit::FicheAtelierClick);
     connect(Quitter, &QAction::triggered, this, &TFDebit::QuitterClick);
     connect(Modifier, &QAction::triggered, this, &TFDebit::ModifierClick);
     connect(Supprimer, &QAction::triggered, this, &TFDebit::SupprimerClick);
@@ -357,6 +360,7 @@ void TFDebit::DefinirLegendes() {
     legende(Exporter, IdTexte::MenuExporter);
     legende(Recap, IdTexte::MenuRecapitulatif);
     legende(Imprimer, IdTexte::MenuImprimer);
+    legende(FicheAtelier, IdTexte::MenuFicheAtelier);
     legende(Quitter, IdTexte::MenuQuitter);
     Edition->setTitle(VersQt(textes.Text(IdTexte::MenuEdition)));
     legende(Modifier, IdTexte::MenuModifier);
@@ -401,7 +405,8 @@ void TFDebit::LegendesBoutonsVues() {
 }
 
 void TFDebit::DesactiverAuDemarrage() {
-    for (QAction* a : {Modifier, Supprimer, Enregistrer, Enre, Recap, Exporter, Imprimer})
+    for (QAction* a :
+         {Modifier, Supprimer, Enregistrer, Enre, Recap, Exporter, Imprimer, FicheAtelier})
         a->setEnabled(false);
     for (QToolButton* b : {BtnEnre, BtnImpression, BtnPremier, BtnPrecedant, BtnSuivant, BtnDernier,
                            SBtnPanneaux, SBtnPieces, SBtnFiche})
@@ -451,7 +456,8 @@ void TFDebit::Rafraichir() {
 }
 
 void TFDebit::ActiverCommandesDebit(bool actives) {
-    for (QAction* a : {Enregistrer, Enre, Imprimer, Recap, Exporter, Modifier, Supprimer})
+    for (QAction* a :
+         {Enregistrer, Enre, Imprimer, FicheAtelier, Recap, Exporter, Modifier, Supprimer})
         a->setEnabled(actives);
     for (QToolButton* b : {BtnEnre, SBtnPanneaux, SBtnPieces, SBtnFiche, BtnImpression})
         b->setEnabled(actives);
@@ -775,27 +781,37 @@ void TFDebit::OuvrirPageWeb(const std::string& adresse) {
         Message(textes.Text(IdTexte::NavigateurIntrouvable), IconeMessage::Exclamation);
 }
 
-bool TFDebit::ImprimerVueCourante(Imprimante& imprimante, Commande commande) {
-    return ImprimerVue(imprimante, vue.VueCourante, debit, reglages.Essences, ouvert.Dessin(),
-                       commande, reserveImpression);
+bool TFDebit::ImprimerLaVue(Imprimante& imprimante, Vue aImprimer, Commande commande) {
+    const Provenance provenance{ouvert.Etat().NomAffiche, DateDuJour()};
+    return ImprimerVue(imprimante, aImprimer, debit, reglages.Essences, ouvert.Dessin(), commande,
+                       provenance, reserveImpression);
 }
 
-void TFDebit::ImprimerClick() {
-    if (vue.VueCourante == AucuneVue)
+void TFDebit::ImprimerAvecDialogue(Vue aImprimer) {
+    if (aImprimer == AucuneVue)
         return;
     QPrinter imprimante(QPrinter::HighResolution);
     imprimante.setCopyCount(1);
     if (!plateforme.Impression.Afficher(imprimante))
         return;
-    ImprimerSur(imprimante, plateforme, textes,
-                [this](Imprimante& sortie) { return ImprimerVueCourante(sortie, Commande::Menu); });
+    ImprimerSur(imprimante, plateforme, textes, [this, aImprimer](Imprimante& sortie) {
+        return ImprimerLaVue(sortie, aImprimer, Commande::Menu);
+    });
+}
+
+void TFDebit::ImprimerClick() {
+    ImprimerAvecDialogue(vue.VueCourante);
+}
+
+void TFDebit::FicheAtelierClick() {
+    ImprimerAvecDialogue(VueAtelier);
 }
 
 void TFDebit::BtnImpressionClick() {
     if (vue.VueCourante == AucuneVue)
         return;
     ImprimerDirectement(plateforme, textes, [this](Imprimante& sortie) {
-        return ImprimerVueCourante(sortie, Commande::BarreOutils);
+        return ImprimerLaVue(sortie, vue.VueCourante, Commande::BarreOutils);
     });
 }
 

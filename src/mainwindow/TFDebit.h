@@ -91,6 +91,7 @@ public:
     void SupprimerClick();
     void QuitterClick();
     void ImprimerClick();
+    void FicheAtelierClick();
     void BtnImpressionClick();
     void RecapClick();
     void GestionnaireDesTypesVitragesClick();
@@ -164,7 +165,8 @@ private:
     void CalculerEchelles();
 
     // Printing.
-    bool ImprimerVueCourante(Imprimante& imprimante, Commande commande);
+    bool ImprimerLaVue(Imprimante& imprimante, Vue aImprimer, Commande commande);
+    void ImprimerAvecDialogue(Vue aImprimer);
 
     void Message(const std::string& texte, IconeMessage icone);
     void OuvrirPageWeb(const std::string& adresse);
@@ -214,6 +216,7 @@ private:
     QAction* Exporter = nullptr;
     QAction* Recap = nullptr;
     QAction* Imprimer = nullptr;
+    QAction* FicheAtelier = nullptr;
     QAction* Quitter = nullptr;
     QAction* Modifier = nullptr;
     QAction* Supprimer = nullptr;
