@@ -18,13 +18,13 @@ namespace {
 constexpr int32_t PolicePlan = 5;
 // The cut numbers are read at the cutting table: larger than the plan's labels.
 constexpr int32_t PoliceNumeros = 8;
-constexpr int32_t PoliceTableau = 10;
+constexpr int32_t PoliceTableau = 9;
 // The drawing takes the page's left part, the table the rest.
 constexpr int32_t PourcentDessin = 55;
 constexpr int32_t PourcentTableau = 57;
-// Column edges of the table, in twentieths of its width: cut, level, direction,
+// Column edges of the table, in fortieths of its width: cut, level, direction,
 // position, length.
-constexpr std::array<int32_t, 6> Colonnes{0, 3, 6, 10, 15, 20};
+constexpr std::array<int32_t, 6> Colonnes{0, 5, 11, 19, 28, 40};
 
 using Rect4 = std::array<int32_t, 4>;
 
