@@ -9,7 +9,6 @@
 #include <compare>
 #include <cstdlib>
 #include <map>
-#include <optional>
 
 namespace tavelune {
 
