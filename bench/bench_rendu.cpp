@@ -1,6 +1,9 @@
-// Rendering the sheets view of a large job to PDF, as a print run or the batch
-// output does it.
+// Rendering the sheets view and the workshop sheet of a large job to PDF, as a
+// print run or the batch output does it.
+#include "GrandDebit.h"
+#include "engine/Optimisation.h"
 #include "platform/ImprimanteQt.h"
+#include "view/Atelier.h"
 #include "view/Impression.h"
 
 #include <QGuiApplication>
@@ -69,6 +72,45 @@ void BM_PanneauxEnPdf(benchmark::State& etat) {
     etat.SetItemsProcessed(etat.iterations() * etat.range(0));
 }
 BENCHMARK(BM_PanneauxEnPdf)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The 10,000-copy job, optimised once for the workshop sheet's benchmarks.
+const Debit& DixMilleExemplaires() {
+    static const Debit d = [] {
+        Debit job = banc::GrandDebit(10000);
+        Optimisation(job);
+        return job;
+    }();
+    return d;
+}
+
+// What the workshop sheet derives before drawing: the layouts and their cuts.
+void BM_DispositionsEtCoupes(benchmark::State& etat) {
+    const Debit& d = DixMilleExemplaires();
+    std::size_t coupes = 0;
+    for (auto _ : etat) {
+        coupes = 0;
+        for (const Disposition& disposition : Dispositions(d.Panneaux))
+            coupes += OrdreDesCoupes(*disposition.Feuille, d.TraitScie).size();
+        benchmark::DoNotOptimize(coupes);
+    }
+    etat.counters["plaques"] = static_cast<double>(d.Panneaux.size());
+    etat.counters["dispositions"] = static_cast<double>(Dispositions(d.Panneaux).size());
+}
+BENCHMARK(BM_DispositionsEtCoupes)->Unit(benchmark::kMillisecond);
+
+void BM_FicheAtelierEnPdf(benchmark::State& etat) {
+    const Debit& d = DixMilleExemplaires();
+    const std::vector<std::string> essences;
+    const ReglagesDessin reglages;
+    QTemporaryDir dossier;
+    const std::string chemin = (dossier.path() + "/atelier.pdf").toStdString();
+    for (auto _ : etat) {
+        ImprimantePdf pdf(chemin);
+        if (!ImprimerAtelier(pdf, d, essences, reglages, {"grand.deb", "13/12/2026"}))
+            etat.SkipWithError("PDF not written");
+    }
+}
+BENCHMARK(BM_FicheAtelierEnPdf)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
 

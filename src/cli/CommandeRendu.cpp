@@ -3,7 +3,9 @@
 #include "cli/Contexte.h"
 #include "documents/FichiersReglages.h"
 #include "platform/ImprimanteQt.h"
+#include "platform/Locale.h"
 #include "platform/Traduction.h"
+#include "session/EtatDebit.h"
 #include "view/Impression.h"
 
 #include <QGuiApplication>
@@ -32,6 +34,7 @@ struct ArgumentsRendu {
     Vue vue = VuePanneaux;
     Commande commande = Commande::BarreOutils;
     std::optional<FormatEtiquettes> etiquettes; // the settings' stock otherwise
+    std::optional<std::string> date;            // today's when not given
 };
 
 std::optional<Vue> VueNommee(std::string_view nom) {
@@ -45,6 +48,8 @@ std::optional<Vue> VueNommee(std::string_view nom) {
         return VueRecapitulatif;
     if (nom == "etiquettes")
         return VueEtiquettes;
+    if (nom == "atelier")
+        return VueAtelier;
     return std::nullopt;
 }
 
@@ -68,6 +73,8 @@ std::optional<ArgumentsRendu> LireArguments(const Arguments& arguments) {
             a.etiquettes = FormatEtiquettesNomme(arguments[++i]);
             if (!a.etiquettes)
                 return std::nullopt;
+        } else if (arg == "--date" && suivant) {
+            a.date = arguments[++i];
         } else if (arg == "--menu")
             a.commande = Commande::Menu;
         else if (arg.starts_with("-") || !a.debit.empty())
@@ -84,8 +91,9 @@ std::optional<ArgumentsRendu> LireArguments(const Arguments& arguments) {
 bool Imprimer(Imprimante& imprimante, const ArgumentsRendu& a, const DebitOuvert& ouvert) {
     ReglagesDessin reglages = ouvert.Dessin();
     reglages.Etiquettes = a.etiquettes.value_or(reglages.Etiquettes);
+    const Provenance provenance{NomDeFichier(a.debit), a.date ? *a.date : DateDuJour()};
     return ImprimerVue(imprimante, a.vue, ouvert.Job(), ouvert.Parametres().Essences, reglages,
-                       a.commande);
+                       a.commande, provenance);
 }
 
 } // namespace

@@ -38,8 +38,9 @@ int CommandeExport(const Arguments& arguments, std::ostream& sortie, std::ostrea
 // image per page (OUT-1.png, OUT-2.png, ...). The piece labels go on the stock
 // of the settings, or on the one --etiquettes names.
 inline constexpr std::string_view UsageRendu =
-    "render JOB.deb -o OUT.pdf|OUT.png [--view sheets|pieces|list|recap|etiquettes] "
-    "[--etiquettes 3x8|2x8|3x7|rouleau] [--menu] [--mode standard|qualite] [--budget SECONDS]";
+    "render JOB.deb -o OUT.pdf|OUT.png [--view sheets|pieces|list|recap|atelier|etiquettes] "
+    "[--etiquettes 3x8|2x8|3x7|rouleau] [--menu] [--date TEXT] [--mode standard|qualite] "
+    "[--budget SECONDS]";
 int CommandeRendu(const Arguments& arguments, std::ostream& sortie, std::ostream& erreurs);
 
 } // namespace tavelune

@@ -21,6 +21,7 @@
 #include "platform/Conversions.h"
 #include "platform/Fenetres.h"
 #include "platform/ImpressionDirecte.h"
+#include "platform/Locale.h"
 #include "platform/Plateforme.h"
 #include "platform/Ressources.h"
 #include "strings/Legendes.h"
@@ -164,6 +165,7 @@ void TFDebit::CreerMenus() {
     Recap = NouvelleEntree(*Fichier, "Recap");
     Imprimer = NouvelleEntree(*Fichier, "Imprimer", 70);
     Apercu = NouvelleEntree(*Fichier, "Apercu", 70);
+    FicheAtelier = NouvelleEntree(*Fichier, "FicheAtelier", 520);
     Etiquettes = NouvelleEntree(*Fichier, "Etiquettes", 550);
     Fichier->addSeparator();
     Quitter = NouvelleEntree(*Fichier, "Quitter");
@@ -214,6 +216,7 @@ void TFDebit::CreerMenus() {
     connect(Recap, &QAction::triggered, this, &TFDebit::RecapClick);
     connect(Imprimer, &QAction::triggered, this, &TFDebit::ImprimerClick);
     connect(Apercu, &QAction::triggered, this, [this] { ApercuAvantImpression(vue.VueCourante); });
+    connect(FicheAtelier, &QAction::triggered, this, &TFDebit::FicheAtelierClick);
     connect(Etiquettes, &QAction::triggered, this, &TFDebit::EtiquettesClick);
     connect(Quitter, &QAction::triggered, this, &TFDebit::QuitterClick);
     connect(Modifier, &QAction::triggered, this, &TFDebit::ModifierClick);
@@ -383,6 +386,7 @@ void TFDebit::DefinirLegendes() {
     legende(Recap, IdTexte::MenuRecapitulatif);
     legende(Imprimer, IdTexte::MenuImprimer);
     legende(Apercu, IdTexte::MenuApercu);
+    legende(FicheAtelier, IdTexte::MenuFicheAtelier);
     legende(Etiquettes, IdTexte::MenuEtiquettes);
     legende(Quitter, IdTexte::MenuQuitter);
     Edition->setTitle(VersQt(textes.Text(IdTexte::MenuEdition)));
@@ -433,8 +437,8 @@ void TFDebit::LegendesBoutonsVues() {
 }
 
 void TFDebit::DesactiverAuDemarrage() {
-    for (QAction* a :
-         {Modifier, Supprimer, Enregistrer, Enre, Recap, Exporter, Imprimer, Apercu, Etiquettes})
+    for (QAction* a : {Modifier, Supprimer, Enregistrer, Enre, Recap, Exporter, Imprimer, Apercu,
+                       FicheAtelier, Etiquettes})
         a->setEnabled(false);
     for (QToolButton* b : {BtnEnre, BtnImpression, BtnPremier, BtnPrecedant, BtnSuivant, BtnDernier,
                            SBtnPanneaux, SBtnPieces, SBtnFiche})
@@ -484,8 +488,8 @@ void TFDebit::Rafraichir() {
 }
 
 void TFDebit::ActiverCommandesDebit(bool actives) {
-    for (QAction* a :
-         {Enregistrer, Enre, Imprimer, Apercu, Etiquettes, Recap, Exporter, Modifier, Supprimer})
+    for (QAction* a : {Enregistrer, Enre, Imprimer, Apercu, FicheAtelier, Etiquettes, Recap,
+                       Exporter, Modifier, Supprimer})
         a->setEnabled(actives);
     for (QToolButton* b : {BtnEnre, SBtnPanneaux, SBtnPieces, SBtnFiche, BtnImpression})
         b->setEnabled(actives);
@@ -814,31 +818,33 @@ void TFDebit::OuvrirPageWeb(const std::string& adresse) {
 }
 
 bool TFDebit::ImprimerLaVue(Imprimante& imprimante, Vue aImprimer, Commande commande) {
+    const Provenance provenance{ouvert.Etat().NomAffiche, DateDuJour()};
     return ImprimerVue(imprimante, aImprimer, debit, reglages.Essences, ouvert.Dessin(), commande,
-                       reserveImpression);
+                       provenance, reserveImpression);
+}
+
+void TFDebit::ImprimerAvecDialogue(Vue aImprimer) {
+    if (aImprimer == AucuneVue)
+        return;
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setCopyCount(1);
+    if (!plateforme.Impression.Afficher(imprimante))
+        return;
+    ImprimerSur(imprimante, plateforme, textes, [this, aImprimer](Imprimante& sortie) {
+        return ImprimerLaVue(sortie, aImprimer, Commande::Menu);
+    });
 }
 
 void TFDebit::ImprimerClick() {
-    if (vue.VueCourante == AucuneVue)
-        return;
-    QPrinter imprimante(QPrinter::HighResolution);
-    imprimante.setCopyCount(1);
-    if (!plateforme.Impression.Afficher(imprimante))
-        return;
-    ImprimerSur(imprimante, plateforme, textes, [this](Imprimante& sortie) {
-        return ImprimerLaVue(sortie, vue.VueCourante, Commande::Menu);
-    });
+    ImprimerAvecDialogue(vue.VueCourante);
+}
+
+void TFDebit::FicheAtelierClick() {
+    ImprimerAvecDialogue(VueAtelier);
 }
 
 void TFDebit::EtiquettesClick() {
-    QPrinter imprimante(QPrinter::HighResolution);
-    imprimante.setCopyCount(1);
-    if (!plateforme.Impression.Afficher(imprimante))
-        return;
-    ImprimerSur(imprimante, plateforme, textes, [this](Imprimante& sortie) {
-        return ImprimerVue(sortie, VueEtiquettes, debit, reglages.Essences, ouvert.Dessin(),
-                           Commande::Menu);
-    });
+    ImprimerAvecDialogue(VueEtiquettes);
 }
 
 void TFDebit::FormatEtiquettesClick(FormatEtiquettes format) {

@@ -92,6 +92,7 @@ public:
     void QuitterClick();
     void ImprimerClick();
     void EtiquettesClick();
+    void FicheAtelierClick();
     void BtnImpressionClick();
     // The pages printing the view gives, in the print preview; the File menu
     // entry previews the view shown.
@@ -171,6 +172,7 @@ private:
 
     // Printing.
     bool ImprimerLaVue(Imprimante& imprimante, Vue aImprimer, Commande commande);
+    void ImprimerAvecDialogue(Vue aImprimer);
 
     void Message(const std::string& texte, IconeMessage icone);
     void OuvrirPageWeb(const std::string& adresse);
@@ -223,6 +225,7 @@ private:
     QAction* Imprimer = nullptr;
     QAction* Apercu = nullptr;
     QAction* Etiquettes = nullptr;
+    QAction* FicheAtelier = nullptr;
     QAction* Quitter = nullptr;
     QAction* Modifier = nullptr;
     QAction* Supprimer = nullptr;

@@ -23,19 +23,16 @@ int32_t PaginerFiche(const std::vector<TPiece>& pieces, std::vector<PAGE>& pages
     }
 }
 
-namespace {
+std::string TexteAjuste(Canvas& c, const std::string& texte, int32_t place) {
+    return Fit(texte, place, [&c](std::string_view s) { return c.LargeurTexte(std::string(s)); });
+}
 
-// A cell's text from x, shortened with "..." so that it ends before the column line
-// at `fin`; nothing when not even "..." fits.
 void Cellule(Canvas& c, Point p, int32_t fin, const std::string& texte) {
     const int32_t place = fin - p.x;
-    const std::string t =
-        Fit(texte, place, [&c](std::string_view s) { return c.LargeurTexte(std::string(s)); });
+    const std::string t = TexteAjuste(c, texte, place);
     if (c.LargeurTexte(t) <= place)
         c.Texte(p, t);
 }
-
-} // namespace
 
 void DessinerPageFiche(Canvas& c, const MiseEnPageFiche& mise, const PAGE& page, const Debit& debit,
                        const std::vector<std::string>& essences, const ReglagesDessin& reglages) {

@@ -27,6 +27,14 @@ struct MiseEnPageFiche {
     bool LettresPourReference = false; // piece letters instead of the references
 };
 
+// The text as a cell `place` wide shows it by the canvas's measure, shortened with
+// "..." when too long ("..." itself may not fit: the caller checks).
+std::string TexteAjuste(Canvas& c, const std::string& texte, int32_t place);
+
+// A cell's text from p, ending before the column line at `fin`; nothing when not
+// even "..." fits.
+void Cellule(Canvas& c, Point p, int32_t fin, const std::string& texte);
+
 void DessinerPageFiche(Canvas& c, const MiseEnPageFiche& mise, const PAGE& page, const Debit& debit,
                        const std::vector<std::string>& essences, const ReglagesDessin& reglages);
 

@@ -162,7 +162,7 @@ bool ImprimerRecapitulatif(Imprimante& imprimante, const std::vector<METRAGE>& m
 
 bool ImprimerVue(Imprimante& imprimante, Vue vue, const Debit& debit,
                  const std::vector<std::string>& essences, const ReglagesDessin& reglages,
-                 Commande commande, int32_t reserve) {
+                 Commande commande, const Provenance& provenance, int32_t reserve) {
     switch (vue) {
     case VuePanneaux:
         return ImprimerPanneaux(imprimante, debit, essences, reglages);
@@ -173,6 +173,8 @@ bool ImprimerVue(Imprimante& imprimante, Vue vue, const Debit& debit,
     case VueRecapitulatif:
         return ImprimerRecapitulatif(imprimante, debit.Metrages, PanneauxInutilises(debit.Panneaux),
                                      reglages);
+    case VueAtelier:
+        return ImprimerAtelier(imprimante, debit, essences, reglages, provenance);
     case VueEtiquettes:
         return ImprimerEtiquettes(imprimante, debit, essences, reglages);
     case AucuneVue:

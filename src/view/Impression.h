@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/Modele.h"
+#include "view/Atelier.h"
 #include "view/Canvas.h"
 #include "view/Reglages.h"
 #include "view/Vue.h"
@@ -43,9 +44,10 @@ bool ImprimerRecapitulatif(Imprimante& imprimante, const std::vector<METRAGE>& m
                            int32_t inutilises, const ReglagesDessin& reglages);
 
 // What printing the view prints, the same from the window and from the batch
-// front end. No view prints nothing.
+// front end. No view prints nothing. The provenance heads the workshop pages.
 bool ImprimerVue(Imprimante& imprimante, Vue vue, const Debit& debit,
                  const std::vector<std::string>& essences, const ReglagesDessin& reglages,
-                 Commande commande, int32_t reserve = ReserveImpression);
+                 Commande commande, const Provenance& provenance = {},
+                 int32_t reserve = ReserveImpression);
 
 } // namespace tavelune

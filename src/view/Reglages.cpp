@@ -23,7 +23,14 @@ MotsDessin::MotsDessin(const Textes& textes)
       SansDecoupe(textes.Text(IdTexte::SansDecoupe)),
       EtiquettePlaque(textes.Text(IdTexte::EtiquettePlaque)),
       EtiquetteCoupe(textes.Text(IdTexte::EtiquetteCoupe)),
-      EtiquetteEpaisseur(textes.Text(IdTexte::EtiquetteEpaisseur)) {}
+      EtiquetteEpaisseur(textes.Text(IdTexte::EtiquetteEpaisseur)),
+      FicheAtelier(textes.Text(IdTexte::FicheAtelier)),
+      NumeroCoupe(textes.Text(IdTexte::NumeroCoupe)),
+      NiveauCoupe(textes.Text(IdTexte::NiveauCoupe)), SensCoupe(textes.Text(IdTexte::SensCoupe)),
+      PositionCoupe(textes.Text(IdTexte::PositionCoupe)),
+      SensDesCoupes{textes.Text(IdTexte::CoupeVerticale), textes.Text(IdTexte::CoupeHorizontale)},
+      Page(textes.Text(IdTexte::MotPage)), PlaqueNumero(textes.Text(IdTexte::PlaqueNumero)),
+      PlaquesNumeros(textes.Text(IdTexte::PlaquesNumeros)) {}
 
 ReglagesDessin ReglagesPourDessin(const Reglages& reglages, const Textes& textes, char separateur) {
     const OptionsProgramme& o = reglages.Options;

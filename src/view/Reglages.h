@@ -46,6 +46,16 @@ struct MotsDessin {
     std::string EtiquettePlaque;
     std::string EtiquetteCoupe;
     std::string EtiquetteEpaisseur;
+    // The workshop sheet's title, table headers and page numbers.
+    std::string FicheAtelier;
+    std::string NumeroCoupe;
+    std::string NiveauCoupe;
+    std::string SensCoupe;
+    std::string PositionCoupe;
+    std::array<std::string, 2> SensDesCoupes; // verticale, horizontale
+    std::string Page;
+    std::string PlaqueNumero;
+    std::string PlaquesNumeros;
 };
 
 struct ReglagesDessin {

@@ -13,6 +13,7 @@ enum Vue : int32_t {
     VuePanneaux = 20,
     VueFiche = 30,
     VueRecapitulatif = 40, // printed only: the window shows it in a dialog
+    VueAtelier = 50,       // printed only: the workshop sheet
     VueEtiquettes = 60     // printed only: the piece labels
 };
 

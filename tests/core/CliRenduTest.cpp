@@ -30,9 +30,10 @@ TEST(CliRendu, UnePageImprimeeParPagePdf) {
         const char* vue;
         std::size_t pages;
     };
-    for (const Cas& c : {Cas{"sheets", 3}, Cas{"pieces", 4}, Cas{"list", 1}, Cas{"recap", 1}}) {
-        const auto e =
-            ExecuterCli("render " + Exemple + " -o plan.pdf --view " + c.vue, d.chemin());
+    for (const Cas& c :
+         {Cas{"sheets", 3}, Cas{"pieces", 4}, Cas{"list", 1}, Cas{"recap", 1}, Cas{"atelier", 3}}) {
+        const auto e = ExecuterCli(
+            "render " + Exemple + " -o plan.pdf --date 13/12/2026 --view " + c.vue, d.chemin());
         ASSERT_EQ(e.statut, 0) << c.vue << ": " << e.erreurs;
         EXPECT_TRUE(e.erreurs.empty()) << e.erreurs;
         EXPECT_EQ(PagesPdf(d.Lire("plan.pdf")), c.pages) << c.vue;

@@ -38,6 +38,7 @@ TEST_F(LibellesTest, LeMenuDeLaFenetrePrincipale) {
         {"Exporter", "E&xporter"},
         {"Recap", "&Récapitulatif"},
         {"Imprimer", "Im&primer"},
+        {"FicheAtelier", "Imprimer la &fiche atelier..."},
         {"Quitter", "&Quitter"},
         {"Modifier", "&Modifier"},
         {"Supprimer", "&Supprimer"},

@@ -426,9 +426,9 @@ TEST_F(TFDebitTest, RedimensionnementRepagine) {
 TEST_F(TFDebitTest, ImpressionPdf) {
     const std::string chemin = EcrireJob("job.deb", DebitSimple(5, 2));
     TFDebit& f = Demarrer({QString::fromStdString(chemin)});
-    const auto imprimerMenu = [&](const fs::path& pdf) {
+    const auto imprimerMenu = [&](const fs::path& pdf, const char* entree = "Imprimer") {
         faux.Impression.Repondre(true, VersPdf(pdf));
-        Action("Imprimer").trigger();
+        Action(entree).trigger();
         return PagesPdf(pdf);
     };
     // The second sheet is left without a piece: it is not printed.
@@ -438,6 +438,8 @@ TEST_F(TFDebitTest, ImpressionPdf) {
     Bouton("BtnSuivant").click();
     EXPECT_EQ(imprimerMenu(Dossier() / "pieces.pdf"), 3);
     EXPECT_EQ(Compteur(), QStringLiteral("2\\5"));
+    // The workshop sheet, whatever the view: one page for the one sheet cut.
+    EXPECT_EQ(imprimerMenu(Dossier() / "atelier.pdf", "FicheAtelier"), 1);
 
     faux.Impression.Repondre(false);
     Action("Imprimer").trigger();
