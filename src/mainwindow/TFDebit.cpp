@@ -166,7 +166,9 @@ void TFDebit::CreerMenus() {
     Imprimer = NouvelleEntree(*Fichier, "Imprimer", 70);
     Apercu = NouvelleEntree(*Fichier, "Apercu", 70);
     FicheAtelier = NouvelleEntree(*Fichier, "FicheAtelier", 520);
+    ApercuAtelier = NouvelleEntree(*Fichier, "ApercuAtelier", 70);
     Etiquettes = NouvelleEntree(*Fichier, "Etiquettes", 550);
+    ApercuEtiquettes = NouvelleEntree(*Fichier, "ApercuEtiquettes", 70);
     Fichier->addSeparator();
     Quitter = NouvelleEntree(*Fichier, "Quitter");
 
@@ -218,6 +220,10 @@ void TFDebit::CreerMenus() {
     connect(Apercu, &QAction::triggered, this, [this] { ApercuAvantImpression(vue.VueCourante); });
     connect(FicheAtelier, &QAction::triggered, this, &TFDebit::FicheAtelierClick);
     connect(Etiquettes, &QAction::triggered, this, &TFDebit::EtiquettesClick);
+    connect(ApercuAtelier, &QAction::triggered, this,
+            [this] { ApercuAvantImpression(VueAtelier); });
+    connect(ApercuEtiquettes, &QAction::triggered, this,
+            [this] { ApercuAvantImpression(VueEtiquettes); });
     connect(Quitter, &QAction::triggered, this, &TFDebit::QuitterClick);
     connect(Modifier, &QAction::triggered, this, &TFDebit::ModifierClick);
     connect(Supprimer, &QAction::triggered, this, &TFDebit::SupprimerClick);
@@ -388,6 +394,8 @@ void TFDebit::DefinirLegendes() {
     legende(Apercu, IdTexte::MenuApercu);
     legende(FicheAtelier, IdTexte::MenuFicheAtelier);
     legende(Etiquettes, IdTexte::MenuEtiquettes);
+    legende(ApercuAtelier, IdTexte::MenuApercuAtelier);
+    legende(ApercuEtiquettes, IdTexte::MenuApercuEtiquettes);
     legende(Quitter, IdTexte::MenuQuitter);
     Edition->setTitle(VersQt(textes.Text(IdTexte::MenuEdition)));
     legende(Modifier, IdTexte::MenuModifier);
@@ -438,7 +446,7 @@ void TFDebit::LegendesBoutonsVues() {
 
 void TFDebit::DesactiverAuDemarrage() {
     for (QAction* a : {Modifier, Supprimer, Enregistrer, Enre, Recap, Exporter, Imprimer, Apercu,
-                       FicheAtelier, Etiquettes})
+                       FicheAtelier, ApercuAtelier, Etiquettes, ApercuEtiquettes})
         a->setEnabled(false);
     for (QToolButton* b : {BtnEnre, BtnImpression, BtnPremier, BtnPrecedant, BtnSuivant, BtnDernier,
                            SBtnPanneaux, SBtnPieces, SBtnFiche})
@@ -488,8 +496,8 @@ void TFDebit::Rafraichir() {
 }
 
 void TFDebit::ActiverCommandesDebit(bool actives) {
-    for (QAction* a : {Enregistrer, Enre, Imprimer, Apercu, FicheAtelier, Etiquettes, Recap,
-                       Exporter, Modifier, Supprimer})
+    for (QAction* a : {Enregistrer, Enre, Imprimer, Apercu, FicheAtelier, ApercuAtelier, Etiquettes,
+                       ApercuEtiquettes, Recap, Exporter, Modifier, Supprimer})
         a->setEnabled(actives);
     for (QToolButton* b : {BtnEnre, SBtnPanneaux, SBtnPieces, SBtnFiche, BtnImpression})
         b->setEnabled(actives);

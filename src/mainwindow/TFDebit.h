@@ -224,6 +224,8 @@ private:
     QAction* Recap = nullptr;
     QAction* Imprimer = nullptr;
     QAction* Apercu = nullptr;
+    QAction* ApercuAtelier = nullptr;
+    QAction* ApercuEtiquettes = nullptr;
     QAction* Etiquettes = nullptr;
     QAction* FicheAtelier = nullptr;
     QAction* Quitter = nullptr;

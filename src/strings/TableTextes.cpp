@@ -247,6 +247,8 @@ constexpr std::array Table = std::to_array<EntreeTexte>({
     {IdTexte::FormatEtiquettes3x7, "A4, 3 × 7 étiquettes de 70 × 42,3 mm"},
     {IdTexte::FormatEtiquettesRouleau, "Rouleau, une étiquette de 62 × 29 mm"},
     {IdTexte::MenuApercu, "&Aperçu avant impression"},
+    {IdTexte::MenuApercuAtelier, "Aperçu de la fiche atelier"},
+    {IdTexte::MenuApercuEtiquettes, "Aperçu des étiquettes"},
 });
 
 constexpr bool TableTriee() {

@@ -196,10 +196,12 @@ enum class IdTexte : int32_t {
     FormatEtiquettes3x7 = 557,
     FormatEtiquettesRouleau = 558,
     MenuApercu = 580,
+    MenuApercuAtelier = 581,
+    MenuApercuEtiquettes = 582,
 };
 
 inline constexpr IdTexte PremierIdentifiantTexte = IdTexte::NomProgramme;
-inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::MenuApercu;
+inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::MenuApercuEtiquettes;
 
 // The text stored under id (UTF-8); empty when the table has no text there,
 // whatever the id.

@@ -47,6 +47,8 @@ double Reel(const std::string& t) {
 std::vector<std::smatch> Toutes(const std::string& texte, const std::regex& motif) {
     return {std::sregex_iterator(texte.begin(), texte.end(), motif), std::sregex_iterator()};
 }
+// The matches point into the text: a temporary would leave them dangling.
+std::vector<std::smatch> Toutes(std::string&&, const std::regex&) = delete;
 
 std::string Attribut(const std::string& balise, const std::string& nom) {
     std::smatch m;
@@ -81,11 +83,14 @@ const std::string& Partie(const std::map<std::string, std::string>& parties,
 
 // For each cell style, whether its font is bold.
 std::vector<bool> StylesGras(const std::string& styles) {
+    // The sections are kept alive while their matches are read.
+    const std::string polices = Section(styles, "fonts");
     std::vector<bool> policesGrasses;
-    for (const auto& m : Toutes(Section(styles, "fonts"), std::regex("<font>([\\s\\S]*?)</font>")))
+    for (const auto& m : Toutes(polices, std::regex("<font>([\\s\\S]*?)</font>")))
         policesGrasses.push_back(m[1].str().find("<b/>") != std::string::npos);
+    const std::string formats = Section(styles, "cellXfs");
     std::vector<bool> gras;
-    for (const auto& m : Toutes(Section(styles, "cellXfs"), std::regex("<xf [^>]*>")))
+    for (const auto& m : Toutes(formats, std::regex("<xf [^>]*>")))
         gras.push_back(policesGrasses.at(std::stoul(Attribut(m[0].str(), "fontId"))));
     return gras;
 }

@@ -342,7 +342,7 @@ TEST(NavigateurQt, LeLanceurDitSiUnNavigateurAPrisLAdresse) {
     } cas[] = {
         {"sans-navigateur", "exit 3", false}, // found no browser
         {"bureau", "exit 0", true},           // handed to the desktop session
-        {"navigateur", "sleep 4", true},      // runs the browser itself: still running
+        {"navigateur", "sleep 3", true},      // runs the browser itself: still running
     };
     for (const auto& c : cas) {
         const QString chemin = lanceur(c.nom, c.fin);
@@ -352,6 +352,9 @@ TEST(NavigateurQt, LeLanceurDitSiUnNavigateurAPrisLAdresse) {
         EXPECT_EQ(recue.readAll().toStdString(), adresse) << c.nom;
     }
     EXPECT_FALSE(NavigateurQt(dossier.filePath("absent")).Ouvrir(adresse));
+    // The launcher left running frees itself once it ends.
+    QTest::qWait(1500);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(SeparateurDecimal, SuitLaLocaleEtRetombeSurLaVirgule) {

@@ -472,13 +472,24 @@ TEST_F(TFDebitTest, ApercuAvantImpression) {
         Action("Apercu").trigger();
         EXPECT_EQ(faux.Apercu.Pages().back(), pages) << bouton;
     }
+    // The workshop sheet and the labels have preview entries of their own.
+    const std::pair<const char*, const char*> imprimes[] = {{"FicheAtelier", "ApercuAtelier"},
+                                                            {"Etiquettes", "ApercuEtiquettes"}};
+    for (const auto& [entree, apercu] : imprimes) {
+        const fs::path imprime = Dossier() / (std::string(entree) + ".pdf");
+        faux.Impression.Repondre(true, VersPdf(imprime));
+        Action(entree).trigger();
+        faux.Apercu.Repondre(false);
+        Action(apercu).trigger();
+        EXPECT_EQ(faux.Apercu.Pages().back(), PagesPdf(imprime)) << entree;
+    }
 
     const fs::path depuisApercu = Dossier() / "apercu.pdf";
     faux.Apercu.Repondre(true, VersPdf(depuisApercu));
     f.ApercuAvantImpression(VueRecapitulatif);
     EXPECT_EQ(faux.Apercu.Pages().back(), 1);
     EXPECT_EQ(PagesPdf(depuisApercu), 1);
-    EXPECT_EQ(faux.Apercu.Pages().size(), vues.size() + 1);
+    EXPECT_EQ(faux.Apercu.Pages().size(), vues.size() + std::size(imprimes) + 1);
 }
 
 // The labels go on the stock ticked in the Options menu, one roll page per placed
