@@ -32,7 +32,8 @@ std::vector<std::string> NomsDesEssences(const Debit& d, const std::vector<std::
 }
 
 // The names a job read gives its glass types stay theirs when it is written
-// again and when it is attached to another list.
+// again and, for a complex job, when it is attached to another list; a simple job
+// shows no glass type and leaves the list as it is.
 void VerifierEssences(const Debit& debit, const std::vector<std::string>& noms) {
     const ResultatDebit relu = LireDebit(EcrireDebit(debit, noms));
     if (!relu.debit || !relu.essences)
@@ -43,7 +44,10 @@ void VerifierEssences(const Debit& debit, const std::vector<std::string>& noms) 
     Debit rattache = debit;
     std::vector<std::string> liste = {"Trempé", "Float"};
     RattacherEssences(rattache, noms, liste);
-    if (NomsDesEssences(rattache, liste) != attendus)
+    if (debit.TypeDebit != DebitComplexe) {
+        if (liste != std::vector<std::string>{"Trempé", "Float"})
+            fuzz::Echec("un débit simple change la liste des types de verre");
+    } else if (NomsDesEssences(rattache, liste) != attendus)
         fuzz::Echec("les types de verre rattachés changent de nom");
 }
 
