@@ -164,6 +164,18 @@ TEST_F(Ouvert, EnregistrerEtEnregistrerSous) {
     EXPECT_EQ(demandes, 2);
 }
 
+// The five pieces entered as a complex job whose sheet and pieces are all of the
+// list's second glass type.
+static void EntrerComplexeEnSecondType(DebitOuvert& ouvert) {
+    Debit job = CinqPieces();
+    for (TPiece& p : job.PiecesSaisies)
+        p.Essence = 1;
+    job.PanneauxSaisis[0].Essence = 1;
+    ouvert.AppliquerTypeDebit(DebitComplexe, job.MargesJob);
+    ouvert.AppliquerPanneaux(job.PanneauxSaisis);
+    ouvert.AppliquerPieces(job.PiecesSaisies, job.Designations, job.References);
+}
+
 // A job saved, then reopened after its glass type left the list: the type comes
 // back into the list, to be written at close; a reopening that adds nothing marks nothing.
 TEST(DebitOuvert, RouvrirRendALaListeLesTypesDuJob) {
@@ -172,14 +184,7 @@ TEST(DebitOuvert, RouvrirRendALaListeLesTypesDuJob) {
     Reglages reglages;
     reglages.Essences = {"Clair", "Trempé"};
     DebitOuvert avant(reglages);
-    Debit job = CinqPieces();
-    job.TypeDebit = DebitComplexe;
-    for (TPiece& p : job.PiecesSaisies)
-        p.Essence = 1;
-    job.PanneauxSaisis[0].Essence = 1;
-    avant.AppliquerTypeDebit(DebitComplexe, job.MargesJob);
-    avant.AppliquerPanneaux(job.PanneauxSaisis);
-    avant.AppliquerPieces(job.PiecesSaisies, job.Designations, job.References);
+    EntrerComplexeEnSecondType(avant);
     ASSERT_EQ(avant.EnregistrerDans(chemin), "");
 
     for (const auto& [liste, marque] : {std::pair{std::vector<std::string>{"Clair"}, true},
@@ -211,14 +216,7 @@ TEST(DebitOuvert, LesTypesDuJobOuvertSuiventLaListeParLeurNom) {
         Reglages reglages;
         reglages.Essences = {"Clair", "Trempé"};
         DebitOuvert ouvert(reglages);
-        Debit job = CinqPieces();
-        job.TypeDebit = DebitComplexe;
-        for (TPiece& p : job.PiecesSaisies)
-            p.Essence = 1;
-        job.PanneauxSaisis[0].Essence = 1;
-        ouvert.AppliquerTypeDebit(DebitComplexe, job.MargesJob);
-        ouvert.AppliquerPanneaux(job.PanneauxSaisis);
-        ouvert.AppliquerPieces(job.PiecesSaisies, job.Designations, job.References);
+        EntrerComplexeEnSecondType(ouvert);
         ouvert.Recalculer();
 
         ouvert.AdopterEssences(c.liste);
