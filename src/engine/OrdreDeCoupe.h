@@ -38,4 +38,8 @@ std::vector<Coupe> OrdreDesCoupes(const Panneau_p& feuille, int32_t traitScie);
 int32_t CoupeQuiLibere(const std::vector<Coupe>& coupes, const Panneau_p& feuille,
                        std::size_t indexPiece);
 
+// The pieces of waste glass left once the cuts have freed every piece, in the
+// plan's frame: what goes back to the rack. None for a sheet that holds no piece.
+std::vector<MONRect> ChutesRestantes(const Panneau_p& feuille, const std::vector<Coupe>& coupes);
+
 } // namespace tavelune

@@ -62,6 +62,7 @@ Panneau_p CopierNeuf(const Panneau_p& modele) {
     neuf.Essence = modele.Essence;
     neuf.Sens = modele.Sens;
     neuf.Nb = modele.Nb;
+    neuf.IdChute = modele.IdChute;
     neuf.Chutes = {modele.Rect};
     return neuf;
 }

@@ -65,6 +65,9 @@ struct TPanneau {
     int32_t Sens = Horizontal;
     int32_t Nb = 1;
     int32_t IndexDesignation = 0;
+    // The offcut of the stock this model is cut from (its number there); 0 for
+    // new sheets. An offcut exists only in its count: the plan never adds copies.
+    int64_t IdChute = 0;
 
     friend bool operator==(const TPanneau&, const TPanneau&) = default;
 };

@@ -60,6 +60,15 @@ struct ChoixOptimisation {
 // 3 x 7 labels, or a roll printer's single label per page.
 enum class FormatEtiquettes : uint8_t { A4_3x8, A4_2x8, A4_3x7, Rouleau };
 
+// The smallest offcut worth keeping in the stock: its longer side at least
+// Longueur, its shorter side at least Largeur (mm).
+struct TailleChute {
+    int32_t Longueur = 300;
+    int32_t Largeur = 300;
+
+    friend bool operator==(const TailleChute&, const TailleChute&) = default;
+};
+
 // One mark per settings file: write it at close.
 struct MarquesEcriture {
     bool Unite = false;
@@ -71,6 +80,7 @@ struct MarquesEcriture {
     bool Optimisation = false;
     bool Etiquettes = false;
     bool Coupes = false;
+    bool Chutes = false;
 
     friend bool operator==(const MarquesEcriture&, const MarquesEcriture&) = default;
 };
@@ -86,6 +96,7 @@ struct Reglages {
     ChoixOptimisation Optimisation;
     FormatEtiquettes Etiquettes = FormatEtiquettes::A4_3x8;
     bool AfficherCoupes = false;                   // the cut numbers over the sheet view
+    TailleChute ChuteMini;                         // the offcuts that enter the stock
     std::string FichierEssences = "FVitrages.dat"; // chosen at start, kept for writing
     MarquesEcriture Marques;
 
