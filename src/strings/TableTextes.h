@@ -198,10 +198,30 @@ enum class IdTexte : int32_t {
     MenuApercu = 580,
     MenuApercuAtelier = 581,
     MenuApercuEtiquettes = 582,
+    BoutonChutes = 670, // the sheet dialog's offcut chooser: its button, the mark of an
+    ChuteNumero = 671,  // offcut model, the count the stock allows
+    DuStock = 672,
+    ChuteAuPlus = 673,
+    ExemplairesAuPlus = 674,
+    TitreChoixChutes = 675, // the chooser: its title, explanation, columns and empty stock
+    ExplicationChoixChutes = 676,
+    Convient = 677,
+    Origine = 678,
+    ConvientOui = 679,
+    DejaPrise = 680,
+    StockVide = 681,
+    ChuteNumeroMinuscule = 682, // the mark of an offcut sheet on the plan and the workshop sheet
+    MenuDebitDecoupe = 683,     // recording the job as cut
+    TitreDebitDecoupe = 684,
+    QuestionDebitDecoupe = 685,
+    ChutesSortiront = 686,
+    ChutesEntreront = 687,
+    DebitEnregistreDecoupe = 688,
+    ChutesEntrees = 689,
 };
 
 inline constexpr IdTexte PremierIdentifiantTexte = IdTexte::NomProgramme;
-inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::MenuApercuEtiquettes;
+inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::ChutesEntrees;
 
 // The text stored under id (UTF-8); empty when the table has no text there,
 // whatever the id.
