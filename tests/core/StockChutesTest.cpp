@@ -116,21 +116,21 @@ TEST(StockChutes, LesChutesReviennentTellesQuEntreesEtLeursNumerosNeServentQuUne
     EXPECT_TRUE(Contenu(stock).empty());
     EXPECT_FALSE(fs::exists(stock)) << "a read creates nothing";
 
-    Chute main = UneChute(1200, 450, "Dépoli acide", 2);
+    Chute parMain = UneChute(1200, 450, "Dépoli acide", 2);
     Chute issue = UneChute(800, 800, "Imprimé 200 « Delta »");
     issue.Sens = Vertical;
     issue.Fichier = "Véranda Hélène.deb";
     issue.Plaque = 3;
     issue.DateDecoupe = "2026-02-27";
-    main = Ajouter(stock, main);
+    parMain = Ajouter(stock, parMain);
     issue = Ajouter(stock, issue);
-    EXPECT_NE(main.Id, issue.Id);
-    EXPECT_EQ(Contenu(stock), (std::vector{main, issue}));
+    EXPECT_NE(parMain.Id, issue.Id);
+    EXPECT_EQ(Contenu(stock), (std::vector{parMain, issue}));
 
-    ASSERT_TRUE(ChangerNombreChutes(stock, main.Id, 5).Reussi());
-    main.Nb = 5;
+    ASSERT_TRUE(ChangerNombreChutes(stock, parMain.Id, 5).Reussi());
+    parMain.Nb = 5;
     ASSERT_TRUE(SupprimerChute(stock, issue.Id).Reussi());
-    EXPECT_EQ(Contenu(stock), std::vector{main});
+    EXPECT_EQ(Contenu(stock), std::vector{parMain});
 
     // A job that still names the deleted offcut must not reach a new one.
     const Chute suivante = Ajouter(stock, UneChute(600, 300));
@@ -140,7 +140,7 @@ TEST(StockChutes, LesChutesReviennentTellesQuEntreesEtLeursNumerosNeServentQuUne
         EXPECT_EQ(r.issue, IssueStock::ChuteAbsente);
         EXPECT_NE(r.raison.find(std::to_string(issue.Id)), std::string::npos) << r.raison;
     }
-    EXPECT_EQ(Contenu(stock), (std::vector{main, suivante}));
+    EXPECT_EQ(Contenu(stock), (std::vector{parMain, suivante}));
 }
 
 TEST(StockChutes, DesValeursFaussesSontRefuseesAvantToutEcriture) {
