@@ -198,10 +198,16 @@ enum class IdTexte : int32_t {
     MenuApercu = 580,
     MenuApercuAtelier = 581,
     MenuApercuEtiquettes = 582,
+    ChuteSaisieALaMain = 605, // where an offcut came from
+    ChuteDeLaPlaque = 606,
+    ChuteDecoupeeLe = 607,
+    DebitDejaDecoupe = 608, // why the stock refused or failed a change
+    StockInchange = 609,
+    StockInaccessible = 610,
 };
 
 inline constexpr IdTexte PremierIdentifiantTexte = IdTexte::NomProgramme;
-inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::MenuApercuEtiquettes;
+inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::StockInaccessible;
 
 // The text stored under id (UTF-8); empty when the table has no text there,
 // whatever the id.
