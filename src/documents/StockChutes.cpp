@@ -115,7 +115,7 @@ std::string DefautChute(const Chute& c) {
 
 void VerifierChute(const Chute& c) {
     if (const std::string defaut = DefautChute(c); !defaut.empty())
-        throw Panne("chute refusée : " + defaut);
+        throw Panne("chute refusée (" + defaut + ")");
 }
 
 void VerifierDecoupe(const Decoupe& d) {
@@ -167,7 +167,10 @@ public:
             Refuser(code);
     }
     [[noreturn]] void Refuser(int code) const { throw Panne(Lieu(RaisonSqlite(code))); }
-    std::string Lieu(const std::string& raison) const { return fichier_.string() + " : " + raison; }
+    // The reason, and the file it is about.
+    std::string Lieu(const std::string& raison) const {
+        return raison + " (" + fichier_.string() + ")";
+    }
 
     void Executer(const char* sql) const {
         Verifier(sqlite3_exec(db(), sql, nullptr, nullptr, nullptr));
@@ -275,10 +278,10 @@ Contenu Reconnaitre(const Base& base) {
 Chute LireChute(const Base& base, const Requete& r) {
     for (int colonne : {0, 1, 2, 3, 5, 6, 8})
         if (!r.EstEntier(colonne))
-            throw Panne(base.Lieu("le stock de chutes est endommagé (valeur non numérique)"));
+            throw Panne(base.Lieu("valeur non numérique dans le stock de chutes endommagé"));
     for (int colonne : {4, 7, 9, 10})
         if (!r.EstTexte(colonne))
-            throw Panne(base.Lieu("le stock de chutes est endommagé (texte absent)"));
+            throw Panne(base.Lieu("texte absent dans le stock de chutes endommagé"));
     const auto entier = [&r](int colonne) {
         const int64_t v = r.Entier(colonne);
         // Out of range of int32: made invalid so that the check refuses it.
@@ -297,9 +300,9 @@ Chute LireChute(const Base& base, const Requete& r) {
     c.Plaque = entier(8);
     c.DateDecoupe = r.Texte(9);
     c.Entree = r.Texte(10);
-    if (const std::string defaut = DefautChute(c); !defaut.empty() || c.Id < 1)
-        throw Panne(base.Lieu("le stock de chutes est endommagé (chute n° " + std::to_string(c.Id) +
-                              " : " + defaut + ")"));
+    const std::string defaut = c.Id < 1 ? "numéro invalide" : DefautChute(c);
+    if (!defaut.empty())
+        throw Panne(base.Lieu("chute n° " + std::to_string(c.Id) + " endommagée, " + defaut));
     return c;
 }
 
@@ -377,7 +380,7 @@ LectureStock LireStock(const fs::path& fichier) {
         std::error_code ec;
         if (!fs::exists(fichier, ec)) {
             if (ec)
-                throw Panne(fichier.string() + " : dossier inaccessible");
+                throw Panne("dossier inaccessible (" + fichier.parent_path().string() + ")");
             return lecture;
         }
         const Base base(fichier, Base::Acces::Lecture);
