@@ -78,6 +78,8 @@ void TSelChutes::Preparer(std::vector<Proposee> liste, const UNITE_MESURE& unite
     for (std::size_t i = 0; i < proposees.size(); ++i)
         RemplirLigne(static_cast<int>(i), proposees[i], unite, separateur);
     TabChutes.resizeColumnsToContents();
+    // Room for a count of two digits beside the arrows.
+    TabChutes.setColumnWidth(ColNombre, std::max(TabChutes.columnWidth(ColNombre), 60));
     TabChutes.clearSelection();
 }
 

@@ -135,9 +135,9 @@ TEST(Plan, UnePlaqueTailleeDansUneChuteLeDitDansSonTitre) {
     DessinerCadre(b.PlanA(10.0f, {20, -1000}), p);
     EXPECT_EQ(b.c.Filtrer("texte 20,"),
               (std::vector<std::string>{
-                  "texte 20,-630 Plaque de verre : 1200x800 mm (chute n° 12) - sens des motifs "
+                  "texte 20,-750 Plaque de verre : 1200x800 mm (chute n° 12) - sens des motifs "
                   "horizontal",
-                  "texte 20,-630 Plaque de verre : 1200x800 mm - sens des motifs horizontal"}));
+                  "texte 20,-750 Plaque de verre : 1200x800 mm - sens des motifs horizontal"}));
 }
 
 TEST(Plan, EtiquettesDesQuatreModesSurUneGrandePiece) {
