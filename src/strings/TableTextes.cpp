@@ -252,8 +252,7 @@ constexpr std::array Table = std::to_array<EntreeTexte>({
     {IdTexte::ChuteSaisieALaMain, "saisie à la main le "},
     {IdTexte::ChuteDeLaPlaque, ", plaque n° "},
     {IdTexte::ChuteDecoupeeLe, ", découpée le "},
-    {IdTexte::DebitDejaDecoupe, "Ce débit est déjà enregistré comme découpé : ses chutes sont déjà "
-                                "dans le stock, qui n'a pas été modifié."},
+    {IdTexte::DebitDejaDecoupe, "Ses chutes y sont déjà comptées."},
     {IdTexte::StockInchange, "Le stock de chutes n'a pas été modifié : "},
     {IdTexte::StockInaccessible, "Le stock de chutes n'a pas pu être lu ou modifié : "},
 });
