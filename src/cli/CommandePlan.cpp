@@ -7,6 +7,7 @@
 #include "strings/Nombres.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tavelune {
 
@@ -27,6 +28,10 @@ void DimensionsJson(EcrivainJson& j, const TPanneau& p) {
     j.Champ("Epaisseur", p.Epaisseur);
     j.Champ("Essence", p.Essence);
     j.Champ("Sens", p.Sens);
+    if (p.IdChute != 0) {
+        j.ChampBooleen("Chute", true);
+        j.Champ("IdChute", p.IdChute);
+    }
 }
 
 void MargesJson(EcrivainJson& j, const Marges& m) {
@@ -213,12 +218,15 @@ std::string NomVerre(const std::vector<std::string>& essences, int32_t essence) 
     return nom.empty() ? "verre " + std::to_string(essence) : "verre " + nom;
 }
 
-void EcrirePanneauTexte(std::ostream& sortie, const Debit& debit,
-                        const std::vector<std::string>& essences, std::size_t i) {
+void EcrirePanneauTexte(std::ostream& sortie, const DebitOuvert& ouvert, std::size_t i) {
+    const Debit& debit = ouvert.Job();
     const Panneau_p& p = debit.Panneaux[i];
     sortie << "\nPlaque " << i + 1 << " sur " << debit.Panneaux.size() << " : " << Cote(p.Longueur)
            << " x " << Cote(p.Largeur) << " mm, épaisseur " << Cote(p.Epaisseur) << " mm, "
-           << NomVerre(essences, p.Essence) << ", sens " << NomSens(p.Sens) << '\n';
+           << NomVerre(ouvert.Parametres().Essences, p.Essence) << ", sens " << NomSens(p.Sens);
+    if (p.IdChute != 0)
+        sortie << ", " << ouvert.Libelles().Text(IdTexte::ChuteNumeroMinuscule) << p.IdChute;
+    sortie << '\n';
     sortie << "  Vitrages :" << (p.Pieces.empty() ? " aucun" : "") << '\n';
     for (const auto& piece : p.Pieces)
         sortie << "    " << NomPiece(debit, piece) << "  net " << TexteRect(piece.RectCoupe)
@@ -232,14 +240,13 @@ void EcrirePanneauTexte(std::ostream& sortie, const Debit& debit,
 // The plan for a person to read.
 void EcrirePlanTexte(std::ostream& sortie, const DebitOuvert& ouvert) {
     const Debit& debit = ouvert.Job();
-    const std::vector<std::string>& essences = ouvert.Parametres().Essences;
     const Marges& m = debit.MargesJob;
     sortie << (debit.TypeDebit == DebitSimple ? "Débit simple" : "Débit complexe")
            << ", trait de scie " << Cote(debit.TraitScie) << " mm, marges " << Cote(m.MargeLongueur)
            << " x " << Cote(m.MargeLargeur) << " mm\n";
     sortie << "Rectangles en mm : [gauche, haut, droite, bas]\n";
     for (std::size_t i = 0; i < debit.Panneaux.size(); ++i)
-        EcrirePanneauTexte(sortie, debit, essences, i);
+        EcrirePanneauTexte(sortie, ouvert, i);
     sortie << "\nVitrages non placés :" << (debit.NonPlacees.empty() ? " aucun" : "") << '\n';
     for (int32_t numero : debit.NonPlacees)
         sortie << "    " << NomNonPlacee(debit, numero) << '\n';
@@ -259,10 +266,13 @@ int CommandePlan(const Arguments& arguments, std::ostream& sortie, std::ostream&
     if (!optimisation)
         return SortieErreur;
     bool json = false;
+    bool chutes = false;
     std::vector<std::string> fichiers;
     for (const auto& a : autres) {
         if (a == "--json")
             json = true;
+        else if (a == "--chutes")
+            chutes = true;
         else if (a.starts_with("--"))
             return Usage(erreurs);
         else
@@ -271,7 +281,10 @@ int CommandePlan(const Arguments& arguments, std::ostream& sortie, std::ostream&
     if (fichiers.size() != 1)
         return Usage(erreurs);
     DebitOuvert ouvert = LireContexte(*optimisation);
-    if (!OuvrirDebitCli(fichiers[0], ouvert, erreurs))
+    std::optional<std::vector<Chute>> stock;
+    if (chutes && !(stock = LireStockCli(ouvert.Libelles(), erreurs)))
+        return SortieErreur;
+    if (!PlanifierDebitCli(fichiers[0], chutes ? &*stock : nullptr, ouvert, erreurs))
         return SortieErreur;
     if (json)
         EcrirePlanJson(sortie, ouvert.Job(), ouvert.Parametres().Optimisation);
