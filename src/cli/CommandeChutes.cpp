@@ -370,6 +370,21 @@ std::vector<Chute> ChutesSorties(const Decoupe& decoupe, const std::vector<Chute
     return sorties;
 }
 
+// The offcuts that entered, with the numbers the stock gave them (to be written
+// on the glass): those of the job that were not in the stock before. Without
+// their numbers when the stock cannot be read again.
+std::vector<Chute> ChutesEntrees(const Decoupe& decoupe, const std::vector<Chute>& avant) {
+    LectureStock apres = LireStock(StockCli());
+    if (!apres.resultat.Reussi())
+        return decoupe.Entrees;
+    std::erase_if(apres.chutes, [&](const Chute& c) {
+        return c.Fichier != decoupe.Fichier ||
+               std::any_of(avant.begin(), avant.end(),
+                           [&](const Chute& a) { return a.Id == c.Id; });
+    });
+    return apres.chutes;
+}
+
 void EcrireMouvement(std::ostream& sortie, IdTexte titre, const std::vector<Chute>& chutes,
                      const Textes& t) {
     const int64_t nombre = std::accumulate(chutes.begin(), chutes.end(), int64_t{0},
@@ -432,7 +447,7 @@ int CommandeDecoupe(const Arguments& arguments, std::ostream& sortie, std::ostre
     }
     sortie << t.Text(IdTexte::DebitEnregistreDecoupe) << chemin << '\n';
     EcrireMouvement(sortie, IdTexte::ChutesSorties, ChutesSorties(decoupe, *stock), t);
-    EcrireMouvement(sortie, IdTexte::ChutesEntrees, decoupe.Entrees, t);
+    EcrireMouvement(sortie, IdTexte::ChutesEntrees, ChutesEntrees(decoupe, *stock), t);
     return SortieReussie;
 }
 

@@ -84,19 +84,22 @@ TEST(CliChutes, AjoutListeEtRetrait) {
     EXPECT_EQ(c.Fichier, ""); // entered by hand
     Ajouter(d, "900 900");    // the defaults: 10 mm, no glass type, horizontal, one
 
+    // A fresh stock numbers its offcuts 1, 2: one digit under "N°".
+    const Chute defaut = Stock(d).at(1);
     const std::string origine = OrigineChute(c, Textes());
+    const auto id = std::to_string(c.Id);
     const Execution texte = Cli(d, "chutes list");
     ASSERT_EQ(texte.statut, 0) << texte.erreurs;
-    const auto id = std::to_string(c.Id);
-    EXPECT_TRUE(
-        texte.sortie.starts_with("N°  Longueur (mm)  Largeur (mm)  Epaisseur (mm)  Vitrage"))
-        << texte.sortie;
-    EXPECT_TRUE(Contient(texte.sortie, id +
-                                           "             1200           800               4  "
-                                           "Feuilleté 44.2  Vertical              3  " +
-                                           origine + "\n"))
-        << texte.sortie;
-    EXPECT_TRUE(Contient(texte.sortie, "Non spécifié    Horizontal"));
+    EXPECT_EQ(texte.sortie,
+              "N°  Longueur (mm)  Largeur (mm)  Epaisseur (mm)  Vitrage         Sens motifs  "
+              "Nombre  Origine\n " +
+                  id +
+                  "           1200           800               4  Feuilleté 44.2  Vertical"
+                  "          3  " +
+                  origine + "\n " + std::to_string(defaut.Id) +
+                  "            900           900              10  Non spécifié    Horizontal"
+                  "        1  " +
+                  OrigineChute(defaut, Textes()) + "\n");
 
     const Execution json = Cli(d, "chutes list --json");
     ASSERT_EQ(json.statut, 0) << json.erreurs;
@@ -107,8 +110,8 @@ TEST(CliChutes, AjoutListeEtRetrait) {
                                 origine + R"(","Entree":")" + c.Entree + R"("},{"Id":)"))
         << json.sortie;
     EXPECT_TRUE(json.sortie.ends_with(R"("Sens":0,"Nb":1,"Origine":")" +
-                                      OrigineChute(Stock(d)[1], Textes()) + R"(","Entree":")" +
-                                      Stock(d)[1].Entree + "\"}]\n"))
+                                      OrigineChute(defaut, Textes()) + R"(","Entree":")" +
+                                      defaut.Entree + "\"}]\n"))
         << json.sortie;
 
     // Part of its count, more than it has, then the whole of it.
@@ -265,13 +268,15 @@ TEST(CliChutes, ChutesSousLaTailleGardeeLaisseesDeCote) {
             ASSERT_EQ(stock.size(), 1u);
             EXPECT_EQ(stock[0].Longueur, 1000);
             EXPECT_EQ(stock[0].Largeur, 350);
-            EXPECT_TRUE(e.sortie.ends_with("Chutes entrées dans le stock : 1\n"
-                                           "N°  Longueur (mm)  Largeur (mm)  Epaisseur (mm)  "
-                                           "Vitrage       Sens motifs  Nombre  Origine\n" +
-                                           std::string("              1000           350   "
-                                                       "            10  Non spécifié  Horizontal "
-                                                       "        1  ") +
-                                           OrigineChute(stock[0], Textes()) + "\n"))
+            EXPECT_TRUE(e.sortie.ends_with(
+                "Chutes entrées dans le stock : 1\n"
+                "N°  Longueur (mm)  Largeur (mm)  Epaisseur (mm)  Vitrage       Sens motifs  "
+                "Nombre  Origine\n"
+                " " +
+                std::to_string(stock[0].Id) +
+                "           1000           350              10  Non spécifié  Horizontal"
+                "        1  " +
+                OrigineChute(stock[0], Textes()) + "\n"))
                 << e.sortie;
         }
     }
