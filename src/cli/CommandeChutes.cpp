@@ -371,14 +371,14 @@ std::vector<Chute> ChutesSorties(const Decoupe& decoupe, const std::vector<Chute
 }
 
 // The offcuts that entered, with the numbers the stock gave them (to be written
-// on the glass): those of the job that were not in the stock before. Without
-// their numbers when the stock cannot be read again.
+// on the glass): those that were not in the stock before and entered with the
+// job. Without their numbers when the stock cannot be read again.
 std::vector<Chute> ChutesEntrees(const Decoupe& decoupe, const std::vector<Chute>& avant) {
     LectureStock apres = LireStock(StockCli());
     if (!apres.resultat.Reussi())
         return decoupe.Entrees;
     std::erase_if(apres.chutes, [&](const Chute& c) {
-        return c.Fichier != decoupe.Fichier ||
+        return c.Entree != decoupe.Date ||
                std::any_of(avant.begin(), avant.end(),
                            [&](const Chute& a) { return a.Id == c.Id; });
     });
@@ -442,7 +442,7 @@ int CommandeDecoupe(const Arguments& arguments, std::ostream& sortie, std::ostre
     const Decoupe decoupe = BilanDecoupe(ouvert.Job(), reglages.Essences, chemin, *empreinte,
                                          MaintenantPourStock(), reglages.ChuteMini);
     if (const ResultatStock r = EnregistrerDecoupe(StockCli(), decoupe); !r.Reussi()) {
-        PlainteStock(erreurs, r, t);
+        Plainte(erreurs, chemin, MessageStock(r, t), {});
         return SortieErreur;
     }
     sortie << t.Text(IdTexte::DebitEnregistreDecoupe) << chemin << '\n';

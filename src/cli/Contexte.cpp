@@ -138,7 +138,7 @@ std::optional<std::vector<Chute>> LireStockCli(const Textes& textes, std::ostrea
 }
 
 void PlainteStock(std::ostream& erreurs, const ResultatStock& resultat, const Textes& textes) {
-    Plainte(erreurs, StockCli().string(), MessageStock(resultat, textes), {});
+    erreurs << "tavelune-cli: " << MessageStock(resultat, textes) << '\n';
 }
 
 } // namespace tavelune

@@ -57,7 +57,8 @@ std::optional<std::string> PlanifierDebitCli(const std::string& chemin,
 std::filesystem::path StockCli();
 // Its offcuts; when it cannot be read, one line on 'erreurs' and nothing.
 std::optional<std::vector<Chute>> LireStockCli(const Textes& textes, std::ostream& erreurs);
-// One line on 'erreurs': why the stock refused or failed a change.
+// One line on 'erreurs': why the stock refused or failed a change (its reasons
+// name the stock's file).
 void PlainteStock(std::ostream& erreurs, const ResultatStock& resultat, const Textes& textes);
 
 // One line on 'erreurs': the command's complaint about a file.

@@ -227,7 +227,7 @@ TEST(CliChutes, DecoupeSortEtEntreDesChutesPuisRefuseLaSecondeFois) {
         EXPECT_NE(c.Id, id);
         EXPECT_GE(c.Largeur, 300);
         EXPECT_LE(c.Longueur, 2000);
-        EXPECT_EQ(c.Fichier, chemin);
+        EXPECT_EQ(c.Fichier, "job.deb");
         EXPECT_EQ(c.Plaque, 2);
         EXPECT_EQ(c.Epaisseur, 10);
         EXPECT_EQ(c.Vitrage, "");
@@ -238,8 +238,8 @@ TEST(CliChutes, DecoupeSortEtEntreDesChutesPuisRefuseLaSecondeFois) {
         const Execution refus = Cli(d, arguments);
         EXPECT_EQ(refus.statut, 2) << arguments;
         EXPECT_EQ(refus.sortie, "") << arguments;
-        EXPECT_TRUE(refus.erreurs.starts_with(
-            "tavelune-cli: " + (fs::canonical(d.chemin()) / NomFichierStock).string()))
+        EXPECT_TRUE(refus.erreurs.starts_with("tavelune-cli: " + chemin +
+                                              ": Ce débit est déjà enregistré comme découpé"))
             << refus.erreurs;
         EXPECT_EQ(std::count(refus.erreurs.begin(), refus.erreurs.end(), '\n'), 1) << refus.erreurs;
         EXPECT_EQ(Stock(d), apres) << arguments;
@@ -315,4 +315,23 @@ TEST(CliChutes, VitragesRetrouvesParLeurNom) {
     EXPECT_EQ(stock[0].Id, flotte);
     for (std::size_t i = 1; i < stock.size(); ++i)
         EXPECT_EQ(stock[i].Vitrage, "Feuilleté");
+}
+
+// A damaged stock is never written over: every command that needs it says so on
+// one line and ends with status 2.
+TEST(CliChutes, UnStockEndommageSortEn2SansEtreTouche) {
+    DossierTemporaire d;
+    d.Ecrire("job.deb", EcrireDebit(JobSimple()));
+    const std::string octets = "ceci n'est pas une base de données, mais un texte assez long";
+    d.Ecrire(NomFichierStock, octets);
+    for (const char* arguments : {"chutes list", "chutes list --json", "chutes add 1000 500",
+                                  "chutes remove 1", "plan job.deb --chutes", "decoupe job.deb"}) {
+        const Execution e = Cli(d, arguments);
+        EXPECT_EQ(e.statut, 2) << arguments;
+        EXPECT_EQ(e.sortie, "") << arguments;
+        EXPECT_TRUE(e.erreurs.starts_with("tavelune-cli: ")) << e.erreurs;
+        EXPECT_TRUE(Contient(e.erreurs, NomFichierStock)) << e.erreurs;
+        EXPECT_EQ(std::count(e.erreurs.begin(), e.erreurs.end(), '\n'), 1) << e.erreurs;
+        EXPECT_EQ(d.Lire(NomFichierStock), octets) << arguments;
+    }
 }
