@@ -351,15 +351,26 @@ void Sortir(const Base& base, int64_t id, int32_t nb) {
     r.Lier(id).Pas();
 }
 
+// Runs a statement on the line of offcut `id`, which must be in the stock.
+int64_t ChangerLigne(const Base& base, Requete& requete, int64_t id) {
+    requete.Pas();
+    if (sqlite3_changes(base.db()) == 0)
+        throw Refus{IssueStock::ChuteAbsente, Absente(id)};
+    return 0;
+}
+
 ResultatStock Resultat(const Refus& refus) {
     return {refus.issue, refus.raison, 0};
 }
 
-// Runs one change in its own transaction, creating the stock first when the file
-// is missing or empty; nothing of it remains when it fails.
-template <class Changement>
-ResultatStock Modifier(const fs::path& fichier, const Changement& changer) {
+// Checks the values given, then runs the change in its own transaction, creating
+// the stock first when the file is missing or empty; nothing of it remains when
+// it fails, and nothing is written when a value is refused.
+template <class Verification, class Changement>
+ResultatStock Modifier(const fs::path& fichier, const Verification& verifier,
+                       const Changement& changer) {
     try {
+        verifier();
         const Base base(fichier, Base::Acces::Ecriture);
         Transaction transaction(base, "BEGIN IMMEDIATE");
         if (Reconnaitre(base) == Contenu::Vierge)
@@ -399,43 +410,34 @@ LectureStock LireStock(const fs::path& fichier) {
 }
 
 ResultatStock AjouterChute(const fs::path& fichier, const Chute& chute) {
-    try {
-        VerifierChute(chute);
-    } catch (const Refus& refus) {
-        return Resultat(refus);
-    }
-    return Modifier(fichier, [&chute](const Base& base) { return Inserer(base, chute); });
+    return Modifier(
+        fichier, [&chute] { VerifierChute(chute); },
+        [&chute](const Base& base) { return Inserer(base, chute); });
 }
 
 ResultatStock ChangerNombreChutes(const fs::path& fichier, int64_t id, int32_t nb) {
-    if (nb < 1 || nb > NombreMaxPlaques)
-        return {IssueStock::Echec, "nombre hors limites", 0};
-    return Modifier(fichier, [id, nb](const Base& base) -> int64_t {
+    const auto verifier = [nb] {
+        if (nb < 1 || nb > NombreMaxPlaques)
+            throw Panne("nombre hors limites");
+    };
+    return Modifier(fichier, verifier, [id, nb](const Base& base) -> int64_t {
         Requete r(base, "UPDATE Chutes SET Nb = ? WHERE Id = ?");
-        r.Lier(nb).Lier(id).Pas();
-        if (sqlite3_changes(base.db()) == 0)
-            throw Refus{IssueStock::ChuteAbsente, Absente(id)};
-        return 0;
+        return ChangerLigne(base, r.Lier(nb).Lier(id), id);
     });
 }
 
 ResultatStock SupprimerChute(const fs::path& fichier, int64_t id) {
-    return Modifier(fichier, [id](const Base& base) -> int64_t {
-        Requete r(base, "DELETE FROM Chutes WHERE Id = ?");
-        r.Lier(id).Pas();
-        if (sqlite3_changes(base.db()) == 0)
-            throw Refus{IssueStock::ChuteAbsente, Absente(id)};
-        return 0;
-    });
+    return Modifier(
+        fichier, [] {},
+        [id](const Base& base) -> int64_t {
+            Requete r(base, "DELETE FROM Chutes WHERE Id = ?");
+            return ChangerLigne(base, r.Lier(id), id);
+        });
 }
 
 ResultatStock EnregistrerDecoupe(const fs::path& fichier, const Decoupe& decoupe) {
-    try {
-        VerifierDecoupe(decoupe);
-    } catch (const Refus& refus) {
-        return Resultat(refus);
-    }
-    return Modifier(fichier, [&decoupe](const Base& base) -> int64_t {
+    const auto verifier = [&decoupe] { VerifierDecoupe(decoupe); };
+    return Modifier(fichier, verifier, [&decoupe](const Base& base) -> int64_t {
         Requete deja(base, "SELECT Date FROM Decoupes WHERE Fichier = ? AND Empreinte = ?");
         deja.Lier(decoupe.Fichier).Lier(decoupe.Empreinte);
         if (deja.Pas())
