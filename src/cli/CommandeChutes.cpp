@@ -29,17 +29,6 @@ std::string Valeur(std::string_view argument, std::string_view texte) {
     return std::string(argument) + " \"" + std::string(texte) + "\"";
 }
 
-std::string NomDuSens(int32_t sens, const Textes& textes) {
-    switch (sens) {
-    case Horizontal:
-        return textes.Text(IdTexte::Horizontal);
-    case Vertical:
-        return textes.Text(IdTexte::Vertical);
-    default:
-        return textes.Text(IdTexte::Indifferent);
-    }
-}
-
 // ---------------------------------------------------------------- the table
 
 enum class Alignement { Gauche, Droite };
@@ -211,51 +200,56 @@ public:
 
     std::optional<Chute> Controler(const Saisie& s) const {
         Chute c;
-        const auto longueur =
-            Cote("LONGUEUR", s.cotes[0], options.LongueurMaxi, IdTexte::LongueurNonValide);
-        const auto largeur =
-            longueur ? Cote("LARGEUR", s.cotes[1], options.LargeurMaxi, IdTexte::LargeurNonValide)
-                     : std::nullopt;
-        if (!largeur)
-            return std::nullopt;
-        if (*largeur > *longueur) {
-            Plainte(erreurs, Valeur("LARGEUR", s.cotes[1]), textes.Text(IdTexte::LargeurNonValide),
-                    textes.Text(IdTexte::PlusGrandeQueLaLongueur) + std::to_string(*longueur) +
-                        " mm");
-            return std::nullopt;
-        }
-        c.Longueur = *longueur;
-        c.Largeur = *largeur;
         c.Epaisseur = EpaisseurParDefaut;
         c.Sens = options.SensFil ? Horizontal : Indifferent;
-        if (const auto e = s.drapeaux.find("--epaisseur"); e != s.drapeaux.end()) {
-            const auto epaisseur = Epaisseur(e->second);
-            if (!epaisseur)
-                return std::nullopt;
-            c.Epaisseur = *epaisseur;
-        }
-        if (const auto v = s.drapeaux.find("--vitrage"); v != s.drapeaux.end())
-            c.Vitrage = v->second;
-        if (const auto sens = s.drapeaux.find("--sens"); sens != s.drapeaux.end()) {
-            const auto nomme = SensNomme(sens->second);
-            if (!nomme) {
-                Plainte(erreurs, Valeur("--sens", sens->second),
-                        textes.Text(IdTexte::SensNonValide), {});
-                return std::nullopt;
-            }
-            c.Sens = *nomme;
-        }
-        if (const auto nb = s.drapeaux.find("--nb"); nb != s.drapeaux.end()) {
-            const auto n = NombreLu("--nb", nb->second, textes, erreurs);
-            if (!n)
-                return std::nullopt;
-            c.Nb = *n;
-        }
         c.Entree = MaintenantPourStock();
+        if (!Cotes(s.cotes, c))
+            return std::nullopt;
+        for (const auto& [drapeau, texte] : s.drapeaux)
+            if (!Drapeau(drapeau, texte, c))
+                return std::nullopt;
         return c;
     }
 
 private:
+    template <class T> static bool Affecter(const std::optional<T>& valeur, T& champ) {
+        if (valeur)
+            champ = *valeur;
+        return valeur.has_value();
+    }
+
+    bool Cotes(const std::vector<std::string>& cotes, Chute& c) const {
+        const auto longueur =
+            Cote("LONGUEUR", cotes[0], options.LongueurMaxi, IdTexte::LongueurNonValide);
+        const auto largeur =
+            longueur ? Cote("LARGEUR", cotes[1], options.LargeurMaxi, IdTexte::LargeurNonValide)
+                     : std::nullopt;
+        if (!largeur)
+            return false;
+        if (*largeur > *longueur) {
+            Plainte(erreurs, Valeur("LARGEUR", cotes[1]), textes.Text(IdTexte::LargeurNonValide),
+                    textes.Text(IdTexte::PlusGrandeQueLaLongueur) + std::to_string(*longueur) +
+                        " mm");
+            return false;
+        }
+        c.Longueur = *longueur;
+        c.Largeur = *largeur;
+        return true;
+    }
+
+    // One of the flags LireSaisie knows, over its default.
+    bool Drapeau(std::string_view drapeau, const std::string& texte, Chute& c) const {
+        if (drapeau == "--vitrage") {
+            c.Vitrage = texte;
+            return true;
+        }
+        if (drapeau == "--epaisseur")
+            return Affecter(Epaisseur(texte), c.Epaisseur);
+        if (drapeau == "--nb")
+            return Affecter(NombreLu(drapeau, texte, textes, erreurs), c.Nb);
+        return Affecter(Sens(texte), c.Sens);
+    }
+
     std::optional<int32_t> Cote(std::string_view argument, const std::string& texte, float maxi,
                                 IdTexte message) const {
         const auto mm = ReelLu(texte);
@@ -281,6 +275,13 @@ private:
             return std::nullopt;
         }
         return MillimetresGardes(arrondie);
+    }
+
+    std::optional<int32_t> Sens(const std::string& texte) const {
+        const auto sens = SensNomme(texte);
+        if (!sens)
+            Plainte(erreurs, Valeur("--sens", texte), textes.Text(IdTexte::SensNonValide), {});
+        return sens;
     }
 
     const OptionsProgramme& options;

@@ -180,17 +180,6 @@ std::string TexteRect(const MONRect& r) {
            "]";
 }
 
-std::string_view NomSens(int32_t sens) {
-    switch (sens) {
-    case Horizontal:
-        return "Horizontal";
-    case Vertical:
-        return "Vertical";
-    default:
-        return "Indifférent";
-    }
-}
-
 // "a  Porte vitrée": the reference and designation of a piece, found by its designation index.
 std::string NomPiece(const Debit& debit, int32_t indexDesignation, int32_t numero) {
     std::string nom = TexteEntree(debit.References, indexDesignation);
@@ -223,7 +212,8 @@ void EcrirePanneauTexte(std::ostream& sortie, const DebitOuvert& ouvert, std::si
     const Panneau_p& p = debit.Panneaux[i];
     sortie << "\nPlaque " << i + 1 << " sur " << debit.Panneaux.size() << " : " << Cote(p.Longueur)
            << " x " << Cote(p.Largeur) << " mm, épaisseur " << Cote(p.Epaisseur) << " mm, "
-           << NomVerre(ouvert.Parametres().Essences, p.Essence) << ", sens " << NomSens(p.Sens);
+           << NomVerre(ouvert.Parametres().Essences, p.Essence) << ", sens "
+           << NomDuSens(p.Sens, ouvert.Libelles());
     if (p.IdChute != 0)
         sortie << ", " << ouvert.Libelles().Text(IdTexte::ChuteNumeroMinuscule) << p.IdChute;
     sortie << '\n';

@@ -89,6 +89,17 @@ void EcrireRecapitulatif(std::ostream& sortie, const DebitOuvert& ouvert) {
         sortie << '\n' << LigneInutilises(inutilises, dessin) << '\n';
 }
 
+std::string NomDuSens(int32_t sens, const Textes& textes) {
+    switch (sens) {
+    case Horizontal:
+        return textes.Text(IdTexte::Horizontal);
+    case Vertical:
+        return textes.Text(IdTexte::Vertical);
+    default:
+        return textes.Text(IdTexte::Indifferent);
+    }
+}
+
 void Plainte(std::ostream& erreurs, const std::string& fichier, std::string_view message,
              const std::string& raison) {
     erreurs << "tavelune-cli: " << fichier << ": " << message;

@@ -61,6 +61,9 @@ std::optional<std::vector<Chute>> LireStockCli(const Textes& textes, std::ostrea
 // name the stock's file).
 void PlainteStock(std::ostream& erreurs, const ResultatStock& resultat, const Textes& textes);
 
+// A pattern direction in words.
+std::string NomDuSens(int32_t sens, const Textes& textes);
+
 // One line on 'erreurs': the command's complaint about a file.
 void Plainte(std::ostream& erreurs, const std::string& fichier, std::string_view message,
              const std::string& raison);
