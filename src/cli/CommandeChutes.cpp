@@ -19,11 +19,6 @@ namespace tavelune {
 
 namespace {
 
-int Usage(std::ostream& erreurs, std::string_view usage) {
-    erreurs << "usage: tavelune-cli " << usage << '\n';
-    return SortieErreur;
-}
-
 // How a refused value is named on its line: the argument and the value as typed.
 std::string Valeur(std::string_view argument, std::string_view texte) {
     return std::string(argument) + " \"" + std::string(texte) + "\"";
@@ -111,7 +106,7 @@ int Lister(const Arguments& arguments, std::ostream& sortie, std::ostream& erreu
            const Textes& textes) {
     const bool json = arguments.size() == 1 && arguments[0] == "--json";
     if (!arguments.empty() && !json)
-        return Usage(erreurs, UsageChutes);
+        return ErreurUsage(erreurs, UsageChutes);
     const auto stock = LireStockCli(textes, erreurs);
     if (!stock)
         return SortieErreur;
@@ -294,7 +289,7 @@ int Ajouter(const Arguments& arguments, std::ostream& sortie, std::ostream& erre
             const DebitOuvert& ouvert) {
     const auto saisie = LireSaisie(arguments);
     if (!saisie)
-        return Usage(erreurs, UsageChutes);
+        return ErreurUsage(erreurs, UsageChutes);
     const auto chute = ControleChute(ouvert, erreurs).Controler(*saisie);
     if (!chute)
         return SortieErreur;
@@ -313,7 +308,7 @@ int Retirer(const Arguments& arguments, std::ostream& sortie, std::ostream& erre
             const Textes& t) {
     const bool avecNombre = arguments.size() == 3 && arguments[1] == "--nb";
     if ((arguments.size() != 1 && !avecNombre) || arguments[0].starts_with("--"))
-        return Usage(erreurs, UsageChutes);
+        return ErreurUsage(erreurs, UsageChutes);
     const std::string& texteId = arguments[0];
     const auto id = NumeroLu(texteId);
     if (!id) {
@@ -399,7 +394,7 @@ void EcrireMouvement(std::ostream& sortie, IdTexte titre, const std::vector<Chut
 
 int CommandeChutes(const Arguments& arguments, std::ostream& sortie, std::ostream& erreurs) {
     if (arguments.empty())
-        return Usage(erreurs, UsageChutes);
+        return ErreurUsage(erreurs, UsageChutes);
     const Arguments suite(arguments.begin() + 1, arguments.end());
     const DebitOuvert contexte = LireContexte();
     if (arguments[0] == "list")
@@ -408,7 +403,7 @@ int CommandeChutes(const Arguments& arguments, std::ostream& sortie, std::ostrea
         return Ajouter(suite, sortie, erreurs, contexte);
     if (arguments[0] == "remove")
         return Retirer(suite, sortie, erreurs, contexte.Libelles());
-    return Usage(erreurs, UsageChutes);
+    return ErreurUsage(erreurs, UsageChutes);
 }
 
 int CommandeDecoupe(const Arguments& arguments, std::ostream& sortie, std::ostream& erreurs) {
@@ -422,12 +417,12 @@ int CommandeDecoupe(const Arguments& arguments, std::ostream& sortie, std::ostre
         if (a == "--chutes")
             chutes = true;
         else if (a.starts_with("--"))
-            return Usage(erreurs, UsageDecoupe);
+            return ErreurUsage(erreurs, UsageDecoupe);
         else
             fichiers.push_back(a);
     }
     if (fichiers.size() != 1)
-        return Usage(erreurs, UsageDecoupe);
+        return ErreurUsage(erreurs, UsageDecoupe);
     DebitOuvert ouvert = LireContexte(*optimisation);
     const Textes& t = ouvert.Libelles();
     // Read even without --chutes: the job's own sheet models may be offcuts.

@@ -243,11 +243,6 @@ void EcrirePlanTexte(std::ostream& sortie, const DebitOuvert& ouvert) {
     EcrireRecapitulatif(sortie, ouvert);
 }
 
-int Usage(std::ostream& erreurs) {
-    erreurs << "usage: tavelune-cli " << UsagePlan << '\n';
-    return SortieErreur;
-}
-
 } // namespace
 
 int CommandePlan(const Arguments& arguments, std::ostream& sortie, std::ostream& erreurs) {
@@ -264,12 +259,12 @@ int CommandePlan(const Arguments& arguments, std::ostream& sortie, std::ostream&
         else if (a == "--chutes")
             chutes = true;
         else if (a.starts_with("--"))
-            return Usage(erreurs);
+            return ErreurUsage(erreurs, UsagePlan);
         else
             fichiers.push_back(a);
     }
     if (fichiers.size() != 1)
-        return Usage(erreurs);
+        return ErreurUsage(erreurs, UsagePlan);
     DebitOuvert ouvert = LireContexte(*optimisation);
     std::optional<std::vector<Chute>> stock;
     if (chutes && !(stock = LireStockCli(ouvert.Libelles(), erreurs)))

@@ -100,6 +100,11 @@ std::string NomDuSens(int32_t sens, const Textes& textes) {
     }
 }
 
+int ErreurUsage(std::ostream& erreurs, std::string_view usage) {
+    erreurs << "usage: tavelune-cli " << usage << '\n';
+    return SortieErreur;
+}
+
 void Plainte(std::ostream& erreurs, const std::string& fichier, std::string_view message,
              const std::string& raison) {
     erreurs << "tavelune-cli: " << fichier << ": " << message;

@@ -64,6 +64,9 @@ void PlainteStock(std::ostream& erreurs, const ResultatStock& resultat, const Te
 // A pattern direction in words.
 std::string NomDuSens(int32_t sens, const Textes& textes);
 
+// The command's usage on 'erreurs', for arguments it cannot take; the exit status.
+int ErreurUsage(std::ostream& erreurs, std::string_view usage);
+
 // One line on 'erreurs': the command's complaint about a file.
 void Plainte(std::ostream& erreurs, const std::string& fichier, std::string_view message,
              const std::string& raison);
