@@ -4,12 +4,14 @@
 // that suit it and recorded as cut, so that its own offcuts serve the next jobs.
 // Reports the new glass each way (m2_neuf, the area of the new sheets that hold
 // pieces), the saving in percent and the time per job.
+#include "VerificationPlan.h"
 #include "documents/StockChutes.h"
 #include "engine/Optimisation.h"
 #include "session/ChutesDuDebit.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
@@ -81,9 +83,23 @@ struct BilanSerie {
     double m2 = 0;
     std::size_t nonPlacees = 0;
     int64_t chutesUtilisees = 0;
+    std::size_t defauts = 0; // counted only when asked: the plan checker takes its time
 };
 
-BilanSerie SerieAvecStock(const std::vector<Debit>& debits, const std::filesystem::path& stock) {
+// The plan checker's faults, and an offcut model copied beyond its count.
+std::size_t Defauts(const Debit& d) {
+    std::size_t defauts = test::VerifierPlan(d).size();
+    for (const Panneau_p& modele : d.PanneauxSaisis) {
+        const auto copies = std::count_if(d.Panneaux.begin(), d.Panneaux.end(), [&](const auto& p) {
+            return modele.IdChute != 0 && p.IdChute == modele.IdChute;
+        });
+        defauts += copies > modele.Nb ? 1 : 0;
+    }
+    return defauts;
+}
+
+BilanSerie SerieAvecStock(const std::vector<Debit>& debits, const std::filesystem::path& stock,
+                          bool verifier = false) {
     BilanSerie bilan;
     for (std::size_t i = 0; i < debits.size(); ++i) {
         Debit d = debits[i];
@@ -100,6 +116,7 @@ BilanSerie SerieAvecStock(const std::vector<Debit>& debits, const std::filesyste
             throw std::runtime_error(r.raison);
         bilan.m2 += VerreNeuf(d);
         bilan.nonPlacees += d.NonPlacees.size();
+        bilan.defauts += verifier ? Defauts(d) : 0;
         for (const auto& sortie : decoupe.Sorties)
             bilan.chutesUtilisees += sortie.second;
     }
@@ -133,12 +150,15 @@ void AvecStock(benchmark::State& state) {
         bilan = SerieAvecStock(debits, stock);
     }
     std::filesystem::remove(stock);
+    const std::size_t defauts = SerieAvecStock(debits, stock, true).defauts;
+    std::filesystem::remove(stock);
     const double neuf = SerieSansStock(debits);
     state.counters["m2_neuf"] = bilan.m2;
     state.counters["m2_neuf_sans_stock"] = neuf;
     state.counters["economie_pct"] = neuf > 0 ? 100.0 * (neuf - bilan.m2) / neuf : 0.0;
     state.counters["chutes_utilisees"] = static_cast<double>(bilan.chutesUtilisees);
     state.counters["non_placees"] = static_cast<double>(bilan.nonPlacees);
+    state.counters["defauts"] = static_cast<double>(defauts);
     ParDebit(state);
 }
 
