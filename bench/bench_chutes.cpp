@@ -3,7 +3,8 @@
 // from new sheets only; once with the offcut stock, each job taking the offcuts
 // that suit it and recorded as cut, so that its own offcuts serve the next jobs.
 // Reports the new glass each way (m2_neuf, the area of the new sheets that hold
-// pieces), the saving in percent and the time per job.
+// pieces), the saving in percent (economie_pct), the time per job (par_debit)
+// and the faults the plan checker finds in the stock series (defauts, 0).
 #include "VerificationPlan.h"
 #include "documents/StockChutes.h"
 #include "engine/Optimisation.h"
