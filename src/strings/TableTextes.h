@@ -204,10 +204,28 @@ enum class IdTexte : int32_t {
     DebitDejaDecoupe = 608, // why the stock refused or failed a change
     StockInchange = 609,
     StockInaccessible = 610,
+    AucuneChuteEnStock = 620, // tavelune-cli chutes and decoupe
+    EnteteNumeroChute = 621,
+    EnteteOrigineChute = 622,
+    ChuteNumeroMinuscule = 623,
+    ChuteNumero = 624,
+    ChuteAjoutee = 625,
+    ChuteRetiree = 626,
+    NombreEnStockRameneA = 627,
+    PasEnStock = 628,
+    IlNyEnAQue = 629,
+    EnStock = 630,
+    AuDelaDuMaximum = 631,
+    PlusGrandeQueLaLongueur = 632,
+    SensNonValide = 633,
+    NumeroChuteNonValide = 634,
+    DebitEnregistreDecoupe = 635,
+    ChutesSorties = 636,
+    ChutesEntrees = 637,
 };
 
 inline constexpr IdTexte PremierIdentifiantTexte = IdTexte::NomProgramme;
-inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::StockInaccessible;
+inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::ChutesEntrees;
 
 // The text stored under id (UTF-8); empty when the table has no text there,
 // whatever the id.
