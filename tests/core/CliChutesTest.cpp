@@ -239,7 +239,9 @@ TEST(CliChutes, DecoupeSortEtEntreDesChutesPuisRefuseLaSecondeFois) {
         EXPECT_EQ(refus.statut, 2) << arguments;
         EXPECT_EQ(refus.sortie, "") << arguments;
         EXPECT_TRUE(refus.erreurs.starts_with("tavelune-cli: " + chemin +
-                                              ": Ce débit est déjà enregistré comme découpé"))
+                                              ": Le stock de chutes n'a pas été modifié : le "
+                                              "débit « " +
+                                              chemin + " » est déjà enregistré comme découpé"))
             << refus.erreurs;
         EXPECT_EQ(std::count(refus.erreurs.begin(), refus.erreurs.end(), '\n'), 1) << refus.erreurs;
         EXPECT_EQ(Stock(d), apres) << arguments;
