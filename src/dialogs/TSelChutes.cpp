@@ -73,7 +73,7 @@ void TSelChutes::Preparer(std::vector<Proposee> liste, const UNITE_MESURE& unite
         {mot(IdTexte::Convient), LibelleEnUnite(textes, IdTexte::Longueur, unite),
          LibelleEnUnite(textes, IdTexte::Largeur, unite),
          LibelleEnUnite(textes, IdTexte::Epaisseur, unite), mot(IdTexte::Vitrage),
-         mot(IdTexte::SensMotifs), mot(IdTexte::Nombre), mot(IdTexte::Origine)});
+         mot(IdTexte::SensMotifs), mot(IdTexte::Nombre), mot(IdTexte::EnteteOrigineChute)});
     TabChutes.setRowCount(static_cast<int>(proposees.size()));
     for (std::size_t i = 0; i < proposees.size(); ++i)
         RemplirLigne(static_cast<int>(i), proposees[i], unite, separateur);

@@ -248,7 +248,7 @@ void TSelPanneaux::BtnChutesClick() {
     if (!lu.resultat.Reussi())
         return Avertir(MessageStock(lu.resultat, textes), IconeMessage::Exclamation);
     if (lu.chutes.empty())
-        return Avertir(textes.Text(IdTexte::StockVide), IconeMessage::Information);
+        return Avertir(textes.Text(IdTexte::AucuneChuteEnStock), IconeMessage::Information);
     // The shown sheet is written first, as before a move: the job it belongs to is the
     // one the offcuts must suit.
     if (const Verdict verdict = editeur.EnregistrerAffichee(); !verdict)

@@ -238,9 +238,11 @@ void TFDebit::DebitDecoupeClick() {
         return;
     const ResultatStock resultat = EnregistrerDecoupe(FichierStock(dossierReglages), decoupe);
     const bool reussi = resultat.Reussi();
-    plateforme.Messages.Afficher(
-        {titre, reussi ? AnnonceDecoupe(decoupe, textes) : MessageStock(resultat, textes),
-         reussi ? IconeMessage::Information : IconeMessage::Exclamation, BoutonsMessage::Ok});
+    plateforme.Messages.Afficher({titre,
+                                  reussi ? AnnonceDecoupe(decoupe, ouvert.Etat().NomAffiche, textes)
+                                         : MessageStock(resultat, textes),
+                                  reussi ? IconeMessage::Information : IconeMessage::Exclamation,
+                                  BoutonsMessage::Ok});
 }
 
 // ---------------------------------------------------------------- settings

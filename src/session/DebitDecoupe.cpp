@@ -32,9 +32,11 @@ std::string QuestionDecoupe(const Decoupe& decoupe, const std::string& nomAffich
            textes.Text(IdTexte::ChutesEntreront) + std::to_string(m.Entrees);
 }
 
-std::string AnnonceDecoupe(const Decoupe& decoupe, const Textes& textes) {
+std::string AnnonceDecoupe(const Decoupe& decoupe, const std::string& nomAffiche,
+                           const Textes& textes) {
     const MouvementsStock m = Mouvements(decoupe);
-    return textes.Text(IdTexte::DebitEnregistreDecoupe) + std::to_string(m.Sorties) +
+    return textes.Text(IdTexte::DebitEnregistreDecoupe) + nomAffiche + "\n" +
+           textes.Text(IdTexte::ChutesSorties) + std::to_string(m.Sorties) + "\n" +
            textes.Text(IdTexte::ChutesEntrees) + std::to_string(m.Entrees);
 }
 

@@ -28,6 +28,7 @@ MouvementsStock Mouvements(const Decoupe& decoupe);
 std::string QuestionDecoupe(const Decoupe& decoupe, const std::string& nomAffiche,
                             const Textes& textes);
 // What the stock became once the job was recorded.
-std::string AnnonceDecoupe(const Decoupe& decoupe, const Textes& textes);
+std::string AnnonceDecoupe(const Decoupe& decoupe, const std::string& nomAffiche,
+                           const Textes& textes);
 
 } // namespace tavelune

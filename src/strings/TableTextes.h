@@ -204,30 +204,42 @@ enum class IdTexte : int32_t {
     DebitDejaDecoupe = 608, // why the stock refused or failed a change
     StockInchange = 609,
     StockInaccessible = 610,
+    AucuneChuteEnStock = 620, // tavelune-cli chutes and decoupe
+    EnteteNumeroChute = 621,
+    EnteteOrigineChute = 622,
+    ChuteNumeroMinuscule = 623,
+    ChuteNumero = 624,
+    ChuteAjoutee = 625,
+    ChuteRetiree = 626,
+    NombreEnStockRameneA = 627,
+    PasEnStock = 628,
+    IlNyEnAQue = 629,
+    EnStock = 630,
+    AuDelaDuMaximum = 631,
+    PlusGrandeQueLaLongueur = 632,
+    SensNonValide = 633,
+    NumeroChuteNonValide = 634,
+    DebitEnregistreDecoupe = 635,
+    ChutesSorties = 636,
+    ChutesEntrees = 637,
     BoutonChutes = 670, // the sheet dialog's offcut chooser: its button, the mark of an
-    ChuteNumero = 671,  // offcut model, the count the stock allows
-    DuStock = 672,
+    DuStock = 672,      // offcut model, the count the stock allows
     ChuteAuPlus = 673,
     ExemplairesAuPlus = 674,
     TitreChoixChutes = 675, // the chooser: its title, explanation, columns and empty stock
     ExplicationChoixChutes = 676,
     Convient = 677,
-    Origine = 678,
     ConvientOui = 679,
     DejaPrise = 680,
-    StockVide = 681,
-    ChuteNumeroMinuscule = 682, // the mark of an offcut sheet on the plan and the workshop sheet
-    MenuDebitDecoupe = 683,     // recording the job as cut
+    MenuDebitDecoupe = 683, // recording the job as cut
     TitreDebitDecoupe = 684,
     QuestionDebitDecoupe = 685,
     ChutesSortiront = 686,
     ChutesEntreront = 687,
-    DebitEnregistreDecoupe = 688,
-    ChutesEntrees = 689,
 };
 
 inline constexpr IdTexte PremierIdentifiantTexte = IdTexte::NomProgramme;
-inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::ChutesEntrees;
+inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::ChutesEntreront;
 
 // The text stored under id (UTF-8); empty when the table has no text there,
 // whatever the id.

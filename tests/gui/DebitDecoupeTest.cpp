@@ -5,6 +5,7 @@
 
 #include "documents/StockChutes.h"
 #include "session/ChutesDuDebit.h"
+#include "strings/TableTextes.h"
 
 #include <algorithm>
 
@@ -64,7 +65,7 @@ TEST_F(DebitDecoupeTest, LeDebitEnregistreFaitSortirSesChutesEtEntrerSesRestesUn
     const std::string question = "Enregistrer comme découpé le débit « atelier.deb » ?\n"
                                  "Chutes du stock utilisées, qui en sortiront : 1\n"
                                  "Chutes restantes, qui y entreront : 2";
-    const std::string annonce = "Le débit est enregistré comme découpé.\n"
+    const std::string annonce = "Débit enregistré comme découpé : atelier.deb\n"
                                 "Chutes sorties du stock : 1\nChutes entrées dans le stock : 2";
     ASSERT_EQ(faux.Messages.Affichees().size(), 3u);
     EXPECT_EQ(faux.Messages.Affichees()[1],
@@ -81,7 +82,8 @@ TEST_F(DebitDecoupeTest, LeDebitEnregistreFaitSortirSesChutesEtEntrerSesRestesUn
     Action("DebitDecoupe").trigger();
     const Message& refus = faux.Messages.Affichees().back();
     EXPECT_EQ(refus.Icone, IconeMessage::Exclamation);
-    EXPECT_EQ(refus.Texte, MessageStock({IssueStock::DejaDecoupe, {}, 0}, Textes()));
+    EXPECT_NE(refus.Texte.find("atelier.deb"), std::string::npos) << refus.Texte;
+    EXPECT_TRUE(refus.Texte.ends_with(Textes().Text(IdTexte::DebitDejaDecoupe))) << refus.Texte;
     EXPECT_EQ(Stock(), apres);
 }
 

@@ -180,8 +180,7 @@ TEST_F(TSelChutesTest, UnStockIllisibleOuVideEstSignaleEtRienNeChange) {
         Message attendu;
     } cas[] = {
         {stock,
-         {"Tavelune", "Le stock ne contient aucune chute.", IconeMessage::Information,
-          BoutonsMessage::Ok}},
+         {"Tavelune", "Aucune chute en stock.", IconeMessage::Information, BoutonsMessage::Ok}},
         {abime,
          {"Tavelune", MessageStock(LireStock(abime).resultat, Textes()), IconeMessage::Exclamation,
           BoutonsMessage::Ok}},
