@@ -249,6 +249,14 @@ constexpr std::array Table = std::to_array<EntreeTexte>({
     {IdTexte::MenuApercu, "&Aperçu avant impression"},
     {IdTexte::MenuApercuAtelier, "Aperçu de la fiche atelier"},
     {IdTexte::MenuApercuEtiquettes, "Aperçu des étiquettes"},
+    {IdTexte::TitreGestionnaireChutes, "Gestionnaire des chutes"},
+    {IdTexte::MenuGestionnaireChutes, "Gestionnaire des &chutes"},
+    {IdTexte::ColonneOrigine, "Origine"},
+    {IdTexte::ColonneEntree, "Entrée en stock"},
+    {IdTexte::ChangerLeNombre, "Changer le nombre"},
+    {IdTexte::QuestionRetirerChute, "Retirer du stock la chute "},
+    {IdTexte::ChuteMinimale, "Chute minimale à conserver"},
+    {IdTexte::ColonneNumero, "N°"},
 });
 
 constexpr bool TableTriee() {
