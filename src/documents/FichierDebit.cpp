@@ -17,9 +17,12 @@ constexpr std::size_t TailleDesignation = CaracteresDesignation + 1; // with its
 constexpr std::size_t TailleReference = CaracteresReference + 1;
 constexpr std::size_t TailleEssence = 50;
 
-// After the references, where earlier versions stop reading: this mark, the
-// number of names, then one name field per Essence value from 0.
+// After the references, where earlier versions stop reading, each section starts
+// with its mark: the glass-type names (their number, then one name field per
+// Essence value from 0), then the offcut numbers (their number, then one per
+// sheet model, 0 for a new sheet, as two 32-bit halves, low first).
 constexpr std::string_view MarqueEssences{"ESS\0", 4};
+constexpr std::string_view MarqueChutes{"CHU\0", 4};
 
 // Offsets inside the sheet and piece records, for the checks made before reading them.
 constexpr std::size_t PositionSensDansRecord = 36;
@@ -107,6 +110,11 @@ int32_t PlusGrandeEssence(const Debit& debit) {
     return plusGrande;
 }
 
+void EcrireMarque(EcritureOctets& e, std::string_view marque) {
+    for (const char c : marque)
+        e.Octet(static_cast<uint8_t>(c));
+}
+
 // A value past the list names nothing: it gets no field, and reads back as no type.
 void EcrireEssences(EcritureOctets& e, const Debit& debit,
                     const std::vector<std::string>& essences) {
@@ -114,25 +122,80 @@ void EcrireEssences(EcritureOctets& e, const Debit& debit,
     if (plusGrande < 0)
         return;
     const std::size_t nombre = std::min(static_cast<std::size_t>(plusGrande) + 1, essences.size());
-    for (const char c : MarqueEssences)
-        e.Octet(static_cast<uint8_t>(c));
+    EcrireMarque(e, MarqueEssences);
     e.Entier(static_cast<int32_t>(nombre));
     EcrireTextes(e, essences, nombre, TailleEssence);
 }
 
-// The names after the references, when the file has them; their count is checked
-// against the bytes left before anything is allocated.
-std::string LireEssences(std::string_view reste, std::optional<std::vector<std::string>>& noms) {
-    if (!reste.starts_with(MarqueEssences))
-        return {};
-    LectureOctets l(reste, MarqueEssences.size());
+bool AvecChutes(const Debit& debit) {
+    return std::any_of(debit.PanneauxSaisis.begin(), debit.PanneauxSaisis.end(),
+                       [](const Panneau_p& p) { return p.IdChute != 0; });
+}
+
+void EcrireChutes(EcritureOctets& e, const Debit& debit) {
+    if (!AvecChutes(debit))
+        return;
+    EcrireMarque(e, MarqueChutes);
+    e.Entier(static_cast<int32_t>(debit.PanneauxSaisis.size()));
+    for (const auto& p : debit.PanneauxSaisis) {
+        const auto id = static_cast<uint64_t>(p.IdChute);
+        e.Entier(static_cast<int32_t>(static_cast<uint32_t>(id)));
+        e.Entier(static_cast<int32_t>(static_cast<uint32_t>(id >> 32)));
+    }
+}
+
+// What follows the references, when the file has it.
+struct Suite {
+    std::optional<std::vector<std::string>> essences;
+    std::vector<int64_t> chutes; // one per sheet model, or none
+};
+
+// The counts are checked against the bytes left before anything is allocated.
+std::string LireEssences(LectureOctets& l, Suite& suite) {
     int32_t nombre = 0;
     if (!l.Entier(nombre) || nombre < 0 ||
         static_cast<std::size_t>(nombre) > l.Restants() / TailleEssence)
         return "types de verre tronqués";
-    noms.emplace(static_cast<std::size_t>(nombre));
-    for (std::string& nom : *noms)
+    suite.essences.emplace(static_cast<std::size_t>(nombre));
+    for (std::string& nom : *suite.essences)
         l.Texte(nom, TailleEssence);
+    return {};
+}
+
+std::string LireChutes(LectureOctets& l, Suite& suite, int32_t panneaux) {
+    int32_t nombre = 0;
+    if (!l.Entier(nombre) || nombre != panneaux ||
+        static_cast<std::size_t>(nombre) > l.Restants() / 8)
+        return "numéros de chutes tronqués";
+    suite.chutes.resize(static_cast<std::size_t>(nombre));
+    for (int64_t& id : suite.chutes) {
+        int32_t bas = 0;
+        int32_t haut = 0;
+        l.Entier(bas);
+        l.Entier(haut);
+        id = static_cast<int64_t>((uint64_t{static_cast<uint32_t>(haut)} << 32) |
+                                  static_cast<uint32_t>(bas));
+        if (id < 0)
+            return "numéro de chute négatif";
+    }
+    return {};
+}
+
+bool LireMarque(LectureOctets& l, std::string_view reste, std::string_view marque) {
+    const std::size_t lus = reste.size() - l.Restants();
+    if (!reste.substr(lus).starts_with(marque))
+        return false;
+    l.Vide(marque.size());
+    return true;
+}
+
+std::string LireSuite(std::string_view reste, Suite& suite, int32_t panneaux) {
+    LectureOctets l(reste);
+    if (LireMarque(l, reste, MarqueEssences))
+        if (std::string raison = LireEssences(l, suite); !raison.empty())
+            return raison;
+    if (LireMarque(l, reste, MarqueChutes))
+        return LireChutes(l, suite, panneaux);
     return {};
 }
 
@@ -249,12 +312,15 @@ EcritureOctets EcrireSaisie(const Debit& debit) {
 } // namespace
 
 std::string EcrireDebit(const Debit& debit) {
-    return EcrireSaisie(debit).Octets();
+    EcritureOctets e = EcrireSaisie(debit);
+    EcrireChutes(e, debit);
+    return std::move(e).Octets();
 }
 
 std::string EcrireDebit(const Debit& debit, const std::vector<std::string>& essences) {
     EcritureOctets e = EcrireSaisie(debit);
     EcrireEssences(e, debit, essences);
+    EcrireChutes(e, debit);
     return std::move(e).Octets();
 }
 
@@ -263,9 +329,9 @@ ResultatDebit LireDebit(std::string_view octets) {
     EnTete entete;
     if (std::string raison = Verifier(octets, entete); !raison.empty())
         return {std::nullopt, std::move(raison), std::nullopt};
-    std::optional<std::vector<std::string>> essences;
+    Suite suite;
     const auto fin = static_cast<std::size_t>(TailleAnnoncee(entete.panneaux, entete.pieces));
-    if (std::string raison = LireEssences(octets.substr(fin), essences); !raison.empty())
+    if (std::string raison = LireSuite(octets.substr(fin), suite, entete.panneaux); !raison.empty())
         return {std::nullopt, std::move(raison), std::nullopt};
     LectureOctets l(octets, TailleEnTete);
     Debit debit;
@@ -273,8 +339,11 @@ ResultatDebit LireDebit(std::string_view octets) {
     debit.TraitScie = entete.TraitScie;
     debit.MargesJob = entete.MargesJob;
     debit.PanneauxSaisis.reserve(static_cast<std::size_t>(entete.panneaux));
-    for (int32_t i = 0; i < entete.panneaux; ++i)
+    for (int32_t i = 0; i < entete.panneaux; ++i) {
         debit.PanneauxSaisis.push_back(LirePanneau(l));
+        if (!suite.chutes.empty())
+            debit.PanneauxSaisis.back().IdChute = suite.chutes[static_cast<std::size_t>(i)];
+    }
     debit.PiecesSaisies.reserve(static_cast<std::size_t>(entete.pieces));
     for (int32_t i = 0; i < entete.pieces; ++i)
         debit.PiecesSaisies.push_back(LirePiece(l));
@@ -284,7 +353,7 @@ ResultatDebit LireDebit(std::string_view octets) {
     debit.References.resize(static_cast<std::size_t>(entete.pieces));
     for (std::string& reference : debit.References)
         l.Texte(reference, TailleReference);
-    return {std::move(debit), {}, std::move(essences)};
+    return {std::move(debit), {}, std::move(suite.essences)};
 }
 
 void RattacherEssences(Debit& debit, const std::vector<std::string>& noms,

@@ -17,12 +17,15 @@ namespace tavelune {
 // versions write them. Exactly one designation and one reference field is
 // written per piece (empty text where the list is shorter); a text longer than
 // its field is cut, and a character with no Windows-1252 byte becomes '?'.
+// When some sheet model is cut from an offcut of the stock, every model's offcut
+// number follows (0 for a new sheet), where earlier versions stop reading.
 std::string EcrireDebit(const Debit& debit);
 
 // The same, followed by the names that the job's Essence values give in
 // `essences` (from 0 up to the largest value used; empty past the list), so that
 // the job reopens with its own glass types whatever becomes of the list. Earlier
-// versions stop reading before the names and take the values as indices.
+// versions stop reading before the names and take the values as indices. The
+// offcut numbers, when there are any, follow the names.
 std::string EcrireDebit(const Debit& debit, const std::vector<std::string>& essences);
 
 struct ResultatDebit {

@@ -27,11 +27,14 @@ constexpr const char* FichierDimPieces = "FDimPieces.dat";
 constexpr const char* FichierOptimisation = "Optimisation.dat";
 constexpr const char* FichierEtiquettes = "Etiquettes.dat";
 constexpr const char* FichierCoupes = "Coupes.dat";
+constexpr const char* FichierChutes = "Chutes.dat";
 
 constexpr std::string_view CleMode = "mode";
 constexpr std::string_view CleBudget = "budget";
 constexpr std::string_view CleFormat = "format";
 constexpr std::string_view CleNumeros = "numeros";
+constexpr std::string_view CleLongueur = "longueur";
+constexpr std::string_view CleLargeur = "largeur";
 constexpr std::string_view Oui = "oui";
 constexpr std::string_view Non = "non";
 
@@ -174,6 +177,29 @@ void LireCoupes(std::string_view octets, bool& afficher) {
     });
 }
 
+// The whole text must be a side in millimetres, 1 to the largest a sheet may have.
+std::optional<int32_t> CoteLu(std::string_view texte) {
+    int32_t cote = 0;
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), cote);
+    if (erreur != std::errc() || fin != texte.data() + texte.size() || cote < 1 ||
+        cote > CoteMaxChute)
+        return std::nullopt;
+    return cote;
+}
+
+// A size whose width passes its length keeps the defaults whole.
+void LireChutes(std::string_view octets, TailleChute& mini) {
+    TailleChute lue = mini;
+    LireCles(octets, [&](std::string_view cle, std::string_view valeur) {
+        if (const auto cote = CoteLu(valeur); cote && cle == CleLongueur)
+            lue.Longueur = *cote;
+        else if (cote && cle == CleLargeur)
+            lue.Largeur = *cote;
+    });
+    if (lue.Largeur <= lue.Longueur)
+        mini = lue;
+}
+
 template <class Record> std::string Octets(const Record& r) {
     EcritureOctets e;
     Champs(e, r);
@@ -200,6 +226,11 @@ std::string OctetsEtiquettes(FormatEtiquettes format) {
 
 std::string OctetsCoupes(bool afficher) {
     return std::string(CleNumeros) + "=" + std::string(afficher ? Oui : Non) + "\n";
+}
+
+std::string OctetsChutes(const TailleChute& mini) {
+    return std::string(CleLongueur) + "=" + std::to_string(mini.Longueur) + "\n" +
+           std::string(CleLargeur) + "=" + std::to_string(mini.Largeur) + "\n";
 }
 
 std::string OctetsEssences(const std::vector<std::string>& essences) {
@@ -299,6 +330,8 @@ Reglages LireReglages(const fs::path& dossier) {
         LireEtiquettes(*o, r.Etiquettes);
     if (const auto o = Contenu(dossier / FichierCoupes))
         LireCoupes(*o, r.AfficherCoupes);
+    if (const auto o = Contenu(dossier / FichierChutes))
+        LireChutes(*o, r.ChuteMini);
     return r;
 }
 
@@ -319,6 +352,7 @@ std::vector<EchecEcriture> EcrireReglages(const fs::path& dossier, const Reglage
         {m.Optimisation, FichierOptimisation, OctetsOptimisation(r.Optimisation)},
         {m.Etiquettes, FichierEtiquettes, OctetsEtiquettes(r.Etiquettes)},
         {m.Coupes, FichierCoupes, OctetsCoupes(r.AfficherCoupes)},
+        {m.Chutes, FichierChutes, OctetsChutes(r.ChuteMini)},
     };
     std::vector<EchecEcriture> echecs;
     for (const auto& e : ecritures) {

@@ -1,6 +1,7 @@
 // The settings and list files kept in one folder (the working directory):
 // Unite.dat, Langue.dat, Options.dat, FVitrages.dat or AVitrages.dat,
-// FDimPanneaux.dat, FDimPieces.dat, Optimisation.dat, Etiquettes.dat and Coupes.dat.
+// FDimPanneaux.dat, FDimPieces.dat, Optimisation.dat, Etiquettes.dat, Coupes.dat
+// and Chutes.dat.
 #pragma once
 
 #include "model/Reglages.h"
@@ -37,7 +38,7 @@ std::optional<double> BudgetLu(std::string_view texte);
 
 // Reads every settings file of the folder, in order: unit, language, options,
 // glass types, sheet dimensions, piece dimensions, optimisation choice, label
-// stock, cut numbers. A
+// stock, cut numbers, smallest offcut kept. A
 // missing or unreadable file gives its defaults; a missing unit or language
 // file marks it to be written at close. The default designations come from the
 // string table with the language base just read. Damaged files give what they
@@ -49,6 +50,8 @@ std::optional<double> BudgetLu(std::string_view texte);
 // Etiquettes.dat is text of the same kind: "format=3x8" (or 2x8, 3x7, rouleau).
 // Coupes.dat is text of the same kind: "numeros=oui" or "numeros=non", whether the
 // sheet view shows the cut numbers.
+// Chutes.dat is text of the same kind: "longueur=MM" and "largeur=MM", the
+// smallest offcut the stock keeps; a width above the length keeps both defaults.
 Reglages LireReglages(const std::filesystem::path& dossier);
 
 struct EchecEcriture {
@@ -60,7 +63,7 @@ struct EchecEcriture {
 
 // Writes the marked files at close, in order: glass types, sheet dimensions,
 // piece dimensions, unit, language, options, optimisation choice, label stock,
-// cut numbers.
+// cut numbers, smallest offcut kept.
 // Each file is replaced whole; the writes that failed are returned.
 std::vector<EchecEcriture> EcrireReglages(const std::filesystem::path& dossier,
                                           const Reglages& reglages);

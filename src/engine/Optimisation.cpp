@@ -77,7 +77,8 @@ std::optional<std::size_t> ChoisirModele(std::span<const Panneau_p> panneaux, co
     std::optional<std::size_t> choisi;
     for (std::size_t t = 0; t < panneaux.size(); ++t) {
         const Panneau_p& p = panneaux[t];
-        if (!PanneauUtilisable(p) || !PanneauConvient(p, piece, marges) ||
+        // An offcut of the stock exists only in its count: no copy of it is added.
+        if (p.IdChute != 0 || !PanneauUtilisable(p) || !PanneauConvient(p, piece, marges) ||
             !regle.Permet(piece.Sens, p.Sens) || !PiecePasse(piece, p.Rect, marges, p.Sens))
             continue;
         if (!choisi || Aire(p.Rect) > Aire(panneaux[*choisi].Rect))

@@ -178,6 +178,18 @@ int32_t CoteLibere(const std::vector<Coupe>& coupes, const auto& touche) {
     return coupes.empty() ? 0 : coupes.back().Numero;
 }
 
+bool Couvre(const Zone& z, const Zone& bande, SensCoupe sens) {
+    const Intervalle le = Le(z, sens);
+    const Intervalle travers = Le(z, Autre(sens));
+    const Intervalle b = Le(bande, sens);
+    const Intervalle bt = Le(bande, Autre(sens));
+    return b.lo >= le.lo && b.hi <= le.hi && bt.lo == travers.lo && bt.hi == travers.hi;
+}
+
+bool SeTouchent(const Zone& a, const Zone& b) {
+    return a.u0 < b.u1 && b.u0 < a.u1 && a.v0 < b.v1 && b.v0 < a.v1;
+}
+
 } // namespace
 
 std::vector<Coupe> OrdreDesCoupes(const Panneau_p& feuille, int32_t traitScie) {
@@ -221,6 +233,36 @@ int32_t CoupeQuiLibere(const std::vector<Coupe>& coupes, const Panneau_p& feuill
     cote(p.Bottom == f.Bottom,
          [&](const Coupe& c) { return enLargeur(c) && c.Bande.Top == p.Bottom; });
     return n;
+}
+
+std::vector<MONRect> ChutesRestantes(const Panneau_p& feuille, const std::vector<Coupe>& coupes) {
+    if (feuille.Pieces.empty())
+        return {};
+    const Repere repere(feuille.Rect);
+    std::vector<Zone> morceaux{repere.EnZone(feuille.Rect)};
+    // Each cut splits the one piece of glass its band spans, leaving what lies on
+    // either side of the band.
+    for (const Coupe& c : coupes) {
+        const Zone bande = repere.EnZone(c.Bande);
+        const auto coupe = std::find_if(morceaux.begin(), morceaux.end(),
+                                        [&](const Zone& z) { return Couvre(z, bande, c.Sens); });
+        if (coupe == morceaux.end())
+            continue;
+        const Zone z = *coupe;
+        morceaux.erase(coupe);
+        const Intervalle le = Le(z, c.Sens);
+        const Intervalle b = Le(bande, c.Sens);
+        for (const Intervalle part : {Intervalle{le.lo, b.lo}, Intervalle{b.hi, le.hi}})
+            if (part.hi > part.lo)
+                morceaux.push_back(Restreinte(z, c.Sens, part));
+    }
+    std::vector<MONRect> chutes;
+    for (const Zone& z : morceaux)
+        if (std::none_of(feuille.Pieces.begin(), feuille.Pieces.end(), [&](const TPiece& p) {
+                return SeTouchent(z, repere.EnZone(p.RectHorsTout));
+            }))
+            chutes.push_back(repere.EnRect(z));
+    return chutes;
 }
 
 } // namespace tavelune

@@ -62,6 +62,8 @@ enum class FormatEtiquettes : uint8_t { A4_3x8, A4_2x8, A4_3x7, Rouleau };
 
 // The smallest offcut worth keeping in the stock: its longer side at least
 // Longueur, its shorter side at least Largeur (mm).
+inline constexpr int32_t CoteMaxChute = 100'000; // mm, far beyond any sheet
+
 struct TailleChute {
     int32_t Longueur = 300;
     int32_t Largeur = 300;

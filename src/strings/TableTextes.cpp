@@ -249,6 +249,13 @@ constexpr std::array Table = std::to_array<EntreeTexte>({
     {IdTexte::MenuApercu, "&Aperçu avant impression"},
     {IdTexte::MenuApercuAtelier, "Aperçu de la fiche atelier"},
     {IdTexte::MenuApercuEtiquettes, "Aperçu des étiquettes"},
+    {IdTexte::ChuteSaisieALaMain, "saisie à la main le "},
+    {IdTexte::ChuteDeLaPlaque, ", plaque n° "},
+    {IdTexte::ChuteDecoupeeLe, ", découpée le "},
+    {IdTexte::DebitDejaDecoupe, "Ce débit est déjà enregistré comme découpé : ses chutes sont déjà "
+                                "dans le stock, qui n'a pas été modifié."},
+    {IdTexte::StockInchange, "Le stock de chutes n'a pas été modifié : "},
+    {IdTexte::StockInaccessible, "Le stock de chutes n'a pas pu être lu ou modifié : "},
     {IdTexte::TitreGestionnaireChutes, "Gestionnaire des chutes"},
     {IdTexte::MenuGestionnaireChutes, "Gestionnaire des &chutes"},
     {IdTexte::ColonneOrigine, "Origine"},

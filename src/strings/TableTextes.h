@@ -198,6 +198,12 @@ enum class IdTexte : int32_t {
     MenuApercu = 580,
     MenuApercuAtelier = 581,
     MenuApercuEtiquettes = 582,
+    ChuteSaisieALaMain = 605, // where an offcut came from
+    ChuteDeLaPlaque = 606,
+    ChuteDecoupeeLe = 607,
+    DebitDejaDecoupe = 608, // why the stock refused or failed a change
+    StockInchange = 609,
+    StockInaccessible = 610,
     TitreGestionnaireChutes = 640, // the offcut manager
     MenuGestionnaireChutes = 641,
     ColonneOrigine = 642,

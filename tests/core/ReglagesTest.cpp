@@ -88,11 +88,13 @@ TEST(Reglages, AllerRetourDeTousLesFichiers) {
     r.DimPieces = {{500, 400, 0, DebitSimple}};
     r.Optimisation = {ModeOptimisation::Qualite, 2.5};
     r.AfficherCoupes = true;
-    r.Marques = {true, true, true, true, true, true, true, true, true};
+    r.ChuteMini = {500, 250};
+    r.Marques = {true, true, true, true, true, true, true, true, true, true};
 
     EXPECT_TRUE(EcrireReglages(d.chemin(), r).empty());
     EXPECT_EQ(d.Lire("Optimisation.dat"), "mode=qualite\nbudget=2.5\n");
     EXPECT_EQ(d.Lire("Coupes.dat"), "numeros=oui\n");
+    EXPECT_EQ(d.Lire("Chutes.dat"), "longueur=500\nlargeur=250\n");
     EXPECT_EQ(d.Lire("Options.dat").size(), 110u);
     EXPECT_EQ(d.Lire("FVitrages.dat").size(), 4u * 50);
     EXPECT_EQ(d.Lire("FDimPanneaux.dat").size(), 4u + 2 * 16);
@@ -247,6 +249,30 @@ TEST(Reglages, LesNumerosDeCoupesSeulementSurUnOuiOuUnNonLisibles) {
         const Reglages r = LireReglages(d.chemin());
         EXPECT_EQ(r.AfficherCoupes, c.attendu);
         EXPECT_FALSE(r.Marques.Coupes);
+    }
+}
+
+TEST(Reglages, LaChuteMinimaleSeulementSurDesCotesLisibles) {
+    const struct {
+        const char* contenu;
+        TailleChute attendue;
+    } cas[] = {
+        {"longueur=600\nlargeur=400\n", {600, 400}},
+        {" largeur = 200 \r\n", {300, 200}},
+        {"longueur=250", {300, 300}}, // narrower than the default width: both defaults
+        {"longueur=0\nlargeur=-5", {300, 300}},
+        {"longueur=6OO\nlargeur=4.5", {300, 300}},
+        {"longueur=100001", {300, 300}},
+        {"longueur=100000\nlargeur=100000", {100000, 100000}},
+        {"\x01\xff", {300, 300}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.contenu);
+        DossierTemporaire d;
+        d.Ecrire("Chutes.dat", c.contenu);
+        const Reglages r = LireReglages(d.chemin());
+        EXPECT_EQ(r.ChuteMini, c.attendue);
+        EXPECT_FALSE(r.Marques.Chutes);
     }
 }
 

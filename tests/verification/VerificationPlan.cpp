@@ -89,12 +89,41 @@ public:
                 }))
                 fautes_.push_back("piece " + std::to_string(p.Numero) + " " +
                                   Texte(p.RectHorsTout) + " pas detachee par les coupes");
+        VerifierChutes(ChutesRestantes(feuille_, coupes));
         return fautes_;
     }
 
 private:
     static bool Identiques(const Boite& a, const Boite& b) {
         return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+    }
+
+    static std::vector<std::tuple<int64_t, int64_t, int64_t, int64_t>>
+    Triees(const std::vector<Boite>& boites) {
+        std::vector<std::tuple<int64_t, int64_t, int64_t, int64_t>> t;
+        for (const Boite& b : boites)
+            t.emplace_back(b.x0, b.y0, b.x1, b.y1);
+        std::sort(t.begin(), t.end());
+        return t;
+    }
+
+    // The waste that goes back to the rack: the pieces of glass the replay leaves
+    // that touch no piece.
+    void VerifierChutes(const std::vector<MONRect>& annoncees) {
+        std::vector<Boite> attendues;
+        for (const Morceau& m : morceaux_)
+            if (std::none_of(feuille_.Pieces.begin(), feuille_.Pieces.end(), [&](const TPiece& p) {
+                    return SeChevauchent(m.b, EnBoite(p.RectHorsTout));
+                }))
+                attendues.push_back(m.b);
+        std::vector<Boite> lues;
+        for (const MONRect& r : annoncees)
+            lues.push_back(EnBoite(r));
+        if (feuille_.Pieces.empty())
+            attendues.clear();
+        if (Triees(lues) != Triees(attendues))
+            fautes_.push_back("chutes restantes: " + std::to_string(lues.size()) + " au lieu de " +
+                              std::to_string(attendues.size()) + " ou autres");
     }
 
     // Along the cut's crossing axis (lo, hi) and across it, for either direction.
