@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QTranslator>
 
+#include <csignal>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -50,6 +51,8 @@ std::optional<int> RepondreOption(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Past a file-size limit, a write fails with its message instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (const std::optional<int> statut = RepondreOption(argc, argv))
         return *statut;
     Application application(argc, argv);

@@ -3,6 +3,7 @@
 #include "strings/TextesFixes.h"
 
 #include <algorithm>
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <string_view>
@@ -55,6 +56,8 @@ int Executer(const Commande& c, const Arguments& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Past a file-size limit, a write fails with its message instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::string_view nom = argc < 2 ? std::string_view() : argv[1];
     if (nom == Option && argc == 2) {
         Usage(std::cout);
