@@ -293,11 +293,12 @@ void TGestChutes::EdtNbExit() {
     NombreLu();
 }
 
-// A sheet's count may be any number but 0; an offcut on the rack is at least one.
+// A sheet's count may be any number but 0; an offcut on the rack is at least
+// one, and no more than a job may hold.
 std::optional<int32_t> TGestChutes::NombreLu() {
     const auto nombre = LireEntier(DepuisQt(EdtNb.text()));
     Verdict verdict = editeur.ChoisirNombre(nombre);
-    if (verdict && *nombre < 1)
+    if (verdict && (*nombre < 1 || *nombre > NombreMaxPlaques))
         verdict = Verdict::Non(textes.Text(IdTexte::NombreNonValide));
     if (!verdict) {
         RefuserValeur(plateforme, textes, verdict.Texte);

@@ -239,6 +239,9 @@ TEST_F(OptionsTest, LaChuteMinimaleEtLeGestionnaireDesChutes) {
     Action("GestionnaireDesChutes").trigger();
     EXPECT_EQ(lignes, 1);
     EXPECT_EQ(Action("GestionnaireDesChutes").text(), "Gestionnaire des &chutes");
+    f.close();
+    EXPECT_EQ(Lire(Dossier() / "Chutes.dat"), "longueur=450\nlargeur=200\n");
+    EXPECT_FALSE(fs::exists(Dossier() / "Options.dat"));
 }
 
 // The saved choice computes the plan of a job opened at start-up and is shown

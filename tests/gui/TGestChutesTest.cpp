@@ -137,6 +137,7 @@ TEST_F(TGestChutesTest, LesValeursRefuseesLeSontAvecLeMessageEtRienNEstEcrit) {
         {&TGestChutes::EdtEpaisseur, "151", "Valeur non valide pour une épaisseur !" + Rappel, ""},
         {&TGestChutes::EdtNb, "0", nombre, "1"},
         {&TGestChutes::EdtNb, "-2", nombre, "1"},
+        {&TGestChutes::EdtNb, "100001", nombre, "1"},
     };
     Gerer([&](TGestChutes& d) {
         for (const auto& c : cas) {
