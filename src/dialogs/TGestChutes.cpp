@@ -7,7 +7,10 @@
 
 #include <QDateTime>
 #include <QHeaderView>
+#include <QScreen>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace tavelune {
 
@@ -50,7 +53,7 @@ TGestChutes::TGestChutes(Plateforme& plateforme, const Reglages& reglages,
       textes(reglages.BaseLangue), editeur(textes, reglages.Options) {
     setObjectName("TGestChutes");
     setWindowTitle(VersQt(textes.Text(IdTexte::TitreGestionnaireChutes)));
-    setFixedSize(720, 400);
+    setFixedSize(960, 400);
     FermetureSeule(*this);
     PoliceFormulaire(*this);
     ConnecterAide(*this, plateforme.AideEnLigne, RubriqueAide);
@@ -79,12 +82,12 @@ void TGestChutes::ConstruireControles() {
         int x;
         int largeur;
     } champs[] = {
-        {LblLongueur, "LblLongueur", EdtLongueur, "EdtLongueur", 7, 80},
-        {LblLargeur, "LblLargeur", EdtLargeur, "EdtLargeur", 95, 80},
-        {LblEpaisseur, "LblEpaisseur", EdtEpaisseur, "EdtEpaisseur", 183, 80},
-        {LblVitrage, "LblVitrage", CbxVitrage, "CbxVitrage", 271, 170},
-        {LblSens, "LblSens", CbxSens, "CbxSens", 449, 110},
-        {LblNb, "LblNb", EdtNb, "EdtNb", 567, 60},
+        {LblLongueur, "LblLongueur", EdtLongueur, "EdtLongueur", 7, 95},
+        {LblLargeur, "LblLargeur", EdtLargeur, "EdtLargeur", 110, 95},
+        {LblEpaisseur, "LblEpaisseur", EdtEpaisseur, "EdtEpaisseur", 213, 95},
+        {LblVitrage, "LblVitrage", CbxVitrage, "CbxVitrage", 316, 200},
+        {LblSens, "LblSens", CbxSens, "CbxSens", 524, 120},
+        {LblNb, "LblNb", EdtNb, "EdtNb", 652, 60},
     };
     for (const auto& c : champs) {
         Placer(c.libelle, *this, c.nomLibelle, c.x, 8, c.largeur, 14);
@@ -98,16 +101,20 @@ void TGestChutes::ConstruireControles() {
     CbxVitrage.lineEdit()->setMaxLength(LongueurNomVitrage);
     RemplirSens(CbxSens, textes);
 
-    Placer(TabChutes, *this, "TabChutes", 7, 56, 706, 300);
+    Placer(TabChutes, *this, "TabChutes", 7, 56, 946, 300);
     TabChutes.setColumnCount(NombreColonnes);
     TabChutes.setSelectionBehavior(QAbstractItemView::SelectRows);
     TabChutes.setSelectionMode(QAbstractItemView::SingleSelection);
     TabChutes.setEditTriggers(QAbstractItemView::NoEditTriggers);
     TabChutes.verticalHeader()->hide();
-    TabChutes.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    TabChutes.horizontalHeader()->setSectionResizeMode(ColNumero, QHeaderView::ResizeToContents);
-    TabChutes.horizontalHeader()->setSectionResizeMode(ColOrigine, QHeaderView::Interactive);
-    TabChutes.setColumnWidth(ColOrigine, 170);
+    TabChutes.verticalHeader()->setDefaultSectionSize(TabChutes.fontMetrics().height() + 6);
+    // One line a row; a long origin keeps its end, which names the job and the sheet.
+    TabChutes.setWordWrap(false);
+    TabChutes.setTextElideMode(Qt::ElideLeft);
+    static constexpr int largeurs[NombreColonnes] = {40, 92, 92, 92, 110, 85, 60, 0, 110};
+    for (int colonne = 0; colonne < NombreColonnes; ++colonne)
+        TabChutes.setColumnWidth(colonne, largeurs[colonne]);
+    TabChutes.horizontalHeader()->setSectionResizeMode(ColOrigine, QHeaderView::Stretch);
     TabChutes.setSortingEnabled(true);
     // Largest first until the user sorts otherwise.
     TabChutes.sortByColumn(ColLongueur, Qt::DescendingOrder);
@@ -119,10 +126,10 @@ void TGestChutes::ConstruireControles() {
         int x;
         int largeur;
     } boutons[] = {
-        {BtnAjouter, "BtnAjouter", IdTexte::Ajouter, 7, 100},
-        {BtnChangerNombre, "BtnChangerNombre", IdTexte::ChangerLeNombre, 117, 120},
-        {BtnSupprimer, "BtnSupprimer", IdTexte::Supprimer, 247, 100},
-        {BtnOK, "BtnOK", IdTexte::Ok, 613, 100},
+        {BtnAjouter, "BtnAjouter", IdTexte::Ajouter, 7, 110},
+        {BtnChangerNombre, "BtnChangerNombre", IdTexte::ChangerLeNombre, 127, 130},
+        {BtnSupprimer, "BtnSupprimer", IdTexte::Supprimer, 267, 110},
+        {BtnOK, "BtnOK", IdTexte::Ok, 843, 110},
     };
     for (const auto& b : boutons) {
         Placer(b.bouton, *this, b.nom, b.x, 366, b.largeur, 25);
@@ -136,6 +143,11 @@ void TGestChutes::ConstruireControles() {
 
 void TGestChutes::Gerer(const QWidget& principale) {
     PlacerDialogue(*this, principale, Placement::SousHautFenetre);
+    // Wider than the main window at its first size: kept whole on its screen.
+    if (const QScreen* ecran = principale.screen()) {
+        const QRect zone = ecran->availableGeometry();
+        move(std::clamp(x(), zone.left(), std::max(zone.left(), zone.right() + 1 - width())), y());
+    }
     plateforme.Modal.Executer(*this);
 }
 
@@ -227,6 +239,7 @@ void TGestChutes::Remplir(int64_t garder) {
             new Cellule(VersQt(OrigineChute(c, textes)), VersQt(c.DateDecoupe + c.Fichier)),
             new Cellule(DateAffichee(c.Entree), VersQt(c.Entree)),
         };
+        cellules[ColOrigine]->setToolTip(cellules[ColOrigine]->text());
         for (int colonne = 0; colonne < NombreColonnes; ++colonne)
             TabChutes.setItem(ligne, colonne, cellules[colonne]);
     }
