@@ -13,11 +13,6 @@ namespace tavelune {
 
 namespace {
 
-int Usage(std::ostream& erreurs, std::string_view usage) {
-    erreurs << "usage: tavelune-cli " << usage << '\n';
-    return SortieErreur;
-}
-
 // The units a piece list may be written in, by their names on the command line.
 std::optional<UNITE_MESURE> UniteNommee(std::string_view nom) {
     if (nom == "mm")
@@ -81,7 +76,7 @@ int CommandeImport(const Arguments& arguments, std::ostream& sortie, std::ostrea
         return SortieErreur;
     const auto a = LireArgumentsImport(autres);
     if (!a)
-        return Usage(erreurs, UsageImport);
+        return ErreurUsage(erreurs, UsageImport);
     DebitOuvert ouvert = LireContexte(*optimisation);
     const Reglages& reglages = ouvert.Parametres();
     const std::string annulee =
@@ -118,7 +113,7 @@ int CommandeImport(const Arguments& arguments, std::ostream& sortie, std::ostrea
 
 int CommandeExport(const Arguments& arguments, std::ostream& sortie, std::ostream& erreurs) {
     if (arguments.size() != 2 || arguments[0].starts_with("-") || arguments[1].starts_with("-"))
-        return Usage(erreurs, UsageExport);
+        return ErreurUsage(erreurs, UsageExport);
     const std::string& cible = arguments[1];
     const auto format = FormatSelonExtension(cible);
     if (!format) {

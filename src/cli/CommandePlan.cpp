@@ -7,6 +7,7 @@
 #include "strings/Nombres.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tavelune {
 
@@ -27,6 +28,10 @@ void DimensionsJson(EcrivainJson& j, const TPanneau& p) {
     j.Champ("Epaisseur", p.Epaisseur);
     j.Champ("Essence", p.Essence);
     j.Champ("Sens", p.Sens);
+    if (p.IdChute != 0) {
+        j.ChampBooleen("Chute", true);
+        j.Champ("IdChute", p.IdChute);
+    }
 }
 
 void MargesJson(EcrivainJson& j, const Marges& m) {
@@ -175,17 +180,6 @@ std::string TexteRect(const MONRect& r) {
            "]";
 }
 
-std::string_view NomSens(int32_t sens) {
-    switch (sens) {
-    case Horizontal:
-        return "Horizontal";
-    case Vertical:
-        return "Vertical";
-    default:
-        return "Indifférent";
-    }
-}
-
 // "a  Porte vitrée": the reference and designation of a piece, found by its designation index.
 std::string NomPiece(const Debit& debit, int32_t indexDesignation, int32_t numero) {
     std::string nom = TexteEntree(debit.References, indexDesignation);
@@ -213,12 +207,16 @@ std::string NomVerre(const std::vector<std::string>& essences, int32_t essence) 
     return nom.empty() ? "verre " + std::to_string(essence) : "verre " + nom;
 }
 
-void EcrirePanneauTexte(std::ostream& sortie, const Debit& debit,
-                        const std::vector<std::string>& essences, std::size_t i) {
+void EcrirePanneauTexte(std::ostream& sortie, const DebitOuvert& ouvert, std::size_t i) {
+    const Debit& debit = ouvert.Job();
     const Panneau_p& p = debit.Panneaux[i];
     sortie << "\nPlaque " << i + 1 << " sur " << debit.Panneaux.size() << " : " << Cote(p.Longueur)
            << " x " << Cote(p.Largeur) << " mm, épaisseur " << Cote(p.Epaisseur) << " mm, "
-           << NomVerre(essences, p.Essence) << ", sens " << NomSens(p.Sens) << '\n';
+           << NomVerre(ouvert.Parametres().Essences, p.Essence) << ", sens "
+           << NomDuSens(p.Sens, ouvert.Libelles());
+    if (p.IdChute != 0)
+        sortie << ", " << ouvert.Libelles().Text(IdTexte::ChuteNumeroMinuscule) << p.IdChute;
+    sortie << '\n';
     sortie << "  Vitrages :" << (p.Pieces.empty() ? " aucun" : "") << '\n';
     for (const auto& piece : p.Pieces)
         sortie << "    " << NomPiece(debit, piece) << "  net " << TexteRect(piece.RectCoupe)
@@ -232,23 +230,17 @@ void EcrirePanneauTexte(std::ostream& sortie, const Debit& debit,
 // The plan for a person to read.
 void EcrirePlanTexte(std::ostream& sortie, const DebitOuvert& ouvert) {
     const Debit& debit = ouvert.Job();
-    const std::vector<std::string>& essences = ouvert.Parametres().Essences;
     const Marges& m = debit.MargesJob;
     sortie << (debit.TypeDebit == DebitSimple ? "Débit simple" : "Débit complexe")
            << ", trait de scie " << Cote(debit.TraitScie) << " mm, marges " << Cote(m.MargeLongueur)
            << " x " << Cote(m.MargeLargeur) << " mm\n";
     sortie << "Rectangles en mm : [gauche, haut, droite, bas]\n";
     for (std::size_t i = 0; i < debit.Panneaux.size(); ++i)
-        EcrirePanneauTexte(sortie, debit, essences, i);
+        EcrirePanneauTexte(sortie, ouvert, i);
     sortie << "\nVitrages non placés :" << (debit.NonPlacees.empty() ? " aucun" : "") << '\n';
     for (int32_t numero : debit.NonPlacees)
         sortie << "    " << NomNonPlacee(debit, numero) << '\n';
     EcrireRecapitulatif(sortie, ouvert);
-}
-
-int Usage(std::ostream& erreurs) {
-    erreurs << "usage: tavelune-cli " << UsagePlan << '\n';
-    return SortieErreur;
 }
 
 } // namespace
@@ -259,19 +251,25 @@ int CommandePlan(const Arguments& arguments, std::ostream& sortie, std::ostream&
     if (!optimisation)
         return SortieErreur;
     bool json = false;
+    bool chutes = false;
     std::vector<std::string> fichiers;
     for (const auto& a : autres) {
         if (a == "--json")
             json = true;
+        else if (a == "--chutes")
+            chutes = true;
         else if (a.starts_with("--"))
-            return Usage(erreurs);
+            return ErreurUsage(erreurs, UsagePlan);
         else
             fichiers.push_back(a);
     }
     if (fichiers.size() != 1)
-        return Usage(erreurs);
+        return ErreurUsage(erreurs, UsagePlan);
     DebitOuvert ouvert = LireContexte(*optimisation);
-    if (!OuvrirDebitCli(fichiers[0], ouvert, erreurs))
+    std::optional<std::vector<Chute>> stock;
+    if (chutes && !(stock = LireStockCli(ouvert.Libelles(), erreurs)))
+        return SortieErreur;
+    if (!PlanifierDebitCli(fichiers[0], chutes ? &*stock : nullptr, ouvert, erreurs))
         return SortieErreur;
     if (json)
         EcrirePlanJson(sortie, ouvert.Job(), ouvert.Parametres().Optimisation);

@@ -104,10 +104,8 @@ int CommandeRendu(const Arguments& arguments, std::ostream& sortie, std::ostream
     if (!optimisation)
         return SortieErreur;
     const auto a = LireArguments(autres);
-    if (!a) {
-        erreurs << "usage: tavelune-cli " << UsageRendu << '\n';
-        return SortieErreur;
-    }
+    if (!a)
+        return ErreurUsage(erreurs, UsageRendu);
     DebitOuvert ouvert = LireContexte(*optimisation);
     if (!OuvrirDebitCli(a->debit, ouvert, erreurs))
         return SortieErreur;

@@ -18,9 +18,10 @@ using Arguments = std::vector<std::string>;
 // The commands that compute a plan take the optimisation choice of the settings
 // file, or the one their --mode and --budget give.
 
-// Reads the job, optimises it and prints the plan, for a person or as JSON.
+// Reads the job, optimises it and prints the plan, for a person or as JSON. With
+// --chutes the offcuts of the stock that suit the job are among its sheets.
 inline constexpr std::string_view UsagePlan =
-    "plan JOB.deb [--json] [--mode standard|qualite] [--budget SECONDS]";
+    "plan JOB.deb [--json] [--chutes] [--mode standard|qualite] [--budget SECONDS]";
 int CommandePlan(const Arguments& arguments, std::ostream& sortie, std::ostream& erreurs);
 
 // Starts a job from a piece list, as the desktop import followed by the
@@ -42,5 +43,20 @@ inline constexpr std::string_view UsageRendu =
     "[--etiquettes 3x8|2x8|3x7|rouleau] [--menu] [--date TEXT] [--mode standard|qualite] "
     "[--budget SECONDS]";
 int CommandeRendu(const Arguments& arguments, std::ostream& sortie, std::ostream& erreurs);
+
+// The offcut stock of the current directory: listed, added to by hand, taken
+// from. The usage's further lines line up under the first one's command.
+inline constexpr std::string_view UsageChutes =
+    "chutes list [--json]\n"
+    "       tavelune-cli chutes add LONGUEUR LARGEUR [--epaisseur MM] [--vitrage NOM] "
+    "[--sens horizontal|vertical|indifferent] [--nb N]\n"
+    "       tavelune-cli chutes remove ID [--nb N]";
+int CommandeChutes(const Arguments& arguments, std::ostream& sortie, std::ostream& erreurs);
+
+// Records the job, planned as plan plans it with the same flags, as cut: the
+// offcuts it is cut from leave the stock, those its cuts leave enter it.
+inline constexpr std::string_view UsageDecoupe =
+    "decoupe JOB.deb [--chutes] [--mode standard|qualite] [--budget SECONDS]";
+int CommandeDecoupe(const Arguments& arguments, std::ostream& sortie, std::ostream& erreurs);
 
 } // namespace tavelune

@@ -3,6 +3,7 @@
 #include "documents/FichierDebit.h"
 #include "documents/FichiersReglages.h"
 #include "platform/Locale.h"
+#include "session/ChutesDuDebit.h"
 #include "strings/TextesFixes.h"
 #include "view/Recapitulatif.h"
 
@@ -88,6 +89,22 @@ void EcrireRecapitulatif(std::ostream& sortie, const DebitOuvert& ouvert) {
         sortie << '\n' << LigneInutilises(inutilises, dessin) << '\n';
 }
 
+std::string NomDuSens(int32_t sens, const Textes& textes) {
+    switch (sens) {
+    case Horizontal:
+        return textes.Text(IdTexte::Horizontal);
+    case Vertical:
+        return textes.Text(IdTexte::Vertical);
+    default:
+        return textes.Text(IdTexte::Indifferent);
+    }
+}
+
+int ErreurUsage(std::ostream& erreurs, std::string_view usage) {
+    erreurs << "usage: tavelune-cli " << usage << '\n';
+    return SortieErreur;
+}
+
 void Plainte(std::ostream& erreurs, const std::string& fichier, std::string_view message,
              const std::string& raison) {
     erreurs << "tavelune-cli: " << fichier << ": " << message;
@@ -103,6 +120,41 @@ bool LireDebitCli(const std::string& chemin, Debit& debit, std::vector<std::stri
 
 bool OuvrirDebitCli(const std::string& chemin, DebitOuvert& ouvert, std::ostream& erreurs) {
     return Lu(chemin, ouvert.Ouvrir(chemin), erreurs);
+}
+
+std::optional<std::string> PlanifierDebitCli(const std::string& chemin,
+                                             const std::vector<Chute>* stock, DebitOuvert& ouvert,
+                                             std::ostream& erreurs) {
+    // The job as read is planned again once the offcuts joined it: no search for it.
+    const DebitOuvert::LancerRecherche sansRecherche = [](const DebitOuvert::Recherche&) {};
+    if (!Lu(chemin, ouvert.Ouvrir(chemin, stock ? sansRecherche : nullptr), erreurs))
+        return std::nullopt;
+    std::vector<std::string>& essences = ouvert.Parametres().Essences;
+    std::string empreinte = EmpreinteDebit(ouvert.Job(), essences);
+    if (stock) {
+        Debit debit = SaisieSeule(ouvert.Job());
+        AjouterChutesConvenables(debit, *stock, essences);
+        ouvert.AppliquerPanneaux(std::move(debit.PanneauxSaisis));
+        ouvert.Recalculer();
+    }
+    return empreinte;
+}
+
+std::filesystem::path StockCli() {
+    return FichierStock(std::filesystem::current_path());
+}
+
+std::optional<std::vector<Chute>> LireStockCli(const Textes& textes, std::ostream& erreurs) {
+    LectureStock lecture = LireStock(StockCli());
+    if (!lecture.resultat.Reussi()) {
+        PlainteStock(erreurs, lecture.resultat, textes);
+        return std::nullopt;
+    }
+    return std::move(lecture.chutes);
+}
+
+void PlainteStock(std::ostream& erreurs, const ResultatStock& resultat, const Textes& textes) {
+    erreurs << "tavelune-cli: " << MessageStock(resultat, textes) << '\n';
 }
 
 } // namespace tavelune

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "cli/Commandes.h"
+#include "documents/StockChutes.h"
 #include "model/Modele.h"
 #include "model/Reglages.h"
 #include "session/DebitOuvert.h"
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -42,6 +44,28 @@ bool LireDebitCli(const std::string& chemin, Debit& debit, std::vector<std::stri
                   std::ostream& erreurs);
 // The same, the job then planned as the settings choose.
 bool OuvrirDebitCli(const std::string& chemin, DebitOuvert& ouvert, std::ostream& erreurs);
+
+// Reads the job and plans it as the settings choose. With a stock, the offcuts
+// of it that suit the job join its sheet models first. Gives the fingerprint of
+// the job as read (before any offcut joined it); on failure writes one line to
+// 'erreurs' and gives nothing.
+std::optional<std::string> PlanifierDebitCli(const std::string& chemin,
+                                             const std::vector<Chute>* stock, DebitOuvert& ouvert,
+                                             std::ostream& erreurs);
+
+// The offcut stock of the current directory, beside the settings files.
+std::filesystem::path StockCli();
+// Its offcuts; when it cannot be read, one line on 'erreurs' and nothing.
+std::optional<std::vector<Chute>> LireStockCli(const Textes& textes, std::ostream& erreurs);
+// One line on 'erreurs': why the stock refused or failed a change (its reasons
+// name the stock's file).
+void PlainteStock(std::ostream& erreurs, const ResultatStock& resultat, const Textes& textes);
+
+// A pattern direction in words.
+std::string NomDuSens(int32_t sens, const Textes& textes);
+
+// The command's usage on 'erreurs', for arguments it cannot take; the exit status.
+int ErreurUsage(std::ostream& erreurs, std::string_view usage);
 
 // One line on 'erreurs': the command's complaint about a file.
 void Plainte(std::ostream& erreurs, const std::string& fichier, std::string_view message,

@@ -106,6 +106,11 @@ void EcrivainJson::Reel(double valeur) {
     EcrireReel(valeur);
 }
 
+void EcrivainJson::Booleen(bool valeur) {
+    AvantValeur();
+    flux_ << (valeur ? "true" : "false");
+}
+
 void EcrivainJson::Texte(std::string_view utf8) {
     AvantValeur();
     flux_ << ChaineJson(utf8);

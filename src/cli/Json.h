@@ -29,6 +29,7 @@ public:
     void Reel(float valeur);
     void Reel(double valeur);
     void Texte(std::string_view utf8);
+    void Booleen(bool valeur);
 
     void Champ(std::string_view cle, int64_t valeur) {
         Cle(cle);
@@ -37,6 +38,12 @@ public:
     void Champ(std::string_view cle, std::string_view utf8) {
         Cle(cle);
         Texte(utf8);
+    }
+
+    // Named apart: a bool would also convert to the integer of Champ.
+    void ChampBooleen(std::string_view cle, bool valeur) {
+        Cle(cle);
+        Booleen(valeur);
     }
 
     void ChampReel(std::string_view cle, float valeur) {

@@ -24,6 +24,11 @@ constexpr Commande Commandes[] = {
     {"import", UsageImport, "Starts a job from a piece list.", CommandeImport},
     {"export", UsageExport, "Writes the job's piece list.", CommandeExport},
     {"render", UsageRendu, "Writes what printing that view prints.", CommandeRendu},
+    {"chutes", UsageChutes, "Lists the offcut stock, adds an offcut to it or takes one out.",
+     CommandeChutes},
+    {"decoupe", UsageDecoupe,
+     "Records the planned job as cut: its offcuts leave the stock, the ones it leaves enter it.",
+     CommandeDecoupe},
 };
 
 constexpr std::string_view Option = "--help";

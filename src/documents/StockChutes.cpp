@@ -1,5 +1,7 @@
 #include "documents/StockChutes.h"
 
+#include "model/Reglages.h"
+
 #include <sqlite3.h>
 
 #include <limits>
@@ -17,8 +19,6 @@ namespace {
 constexpr int VersionStock = 1;
 // Another program writing the stock at the same moment is waited for this long.
 constexpr int AttenteOccupeMs = 2000;
-// Far beyond any glass sheet: a larger value is a fault, not an offcut.
-constexpr int64_t CoteMaxChute = 100'000;
 constexpr std::size_t TexteMaxStock = 4096;
 
 // Numbers are never given twice (AUTOINCREMENT): a job saved with the number of

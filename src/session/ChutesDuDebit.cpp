@@ -180,7 +180,8 @@ std::string MessageStock(const ResultatStock& resultat, const Textes& textes) {
     case IssueStock::Fait:
         return {};
     case IssueStock::DejaDecoupe:
-        return textes.Text(IdTexte::DebitDejaDecoupe);
+        return textes.Text(IdTexte::StockInchange) + resultat.raison + ". " +
+               textes.Text(IdTexte::DebitDejaDecoupe);
     case IssueStock::ChuteAbsente:
         return textes.Text(IdTexte::StockInchange) + resultat.raison + ".";
     case IssueStock::Echec:
