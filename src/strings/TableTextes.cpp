@@ -274,6 +274,14 @@ constexpr std::array Table = std::to_array<EntreeTexte>({
     {IdTexte::DebitEnregistreDecoupe, "Débit enregistré comme découpé : "},
     {IdTexte::ChutesSorties, "Chutes sorties du stock : "},
     {IdTexte::ChutesEntrees, "Chutes entrées dans le stock : "},
+    {IdTexte::TitreGestionnaireChutes, "Gestionnaire des chutes"},
+    {IdTexte::MenuGestionnaireChutes, "Gestionnaire des &chutes"},
+    {IdTexte::ColonneOrigine, "Origine"},
+    {IdTexte::ColonneEntree, "Entrée en stock"},
+    {IdTexte::ChangerLeNombre, "Changer le nombre"},
+    {IdTexte::QuestionRetirerChute, "Retirer du stock la chute "},
+    {IdTexte::ChuteMinimale, "Chute minimale à conserver"},
+    {IdTexte::ColonneNumero, "N°"},
 });
 
 constexpr bool TableTriee() {

@@ -222,10 +222,18 @@ enum class IdTexte : int32_t {
     DebitEnregistreDecoupe = 635,
     ChutesSorties = 636,
     ChutesEntrees = 637,
+    TitreGestionnaireChutes = 640, // the offcut manager
+    MenuGestionnaireChutes = 641,
+    ColonneOrigine = 642,
+    ColonneEntree = 643,
+    ChangerLeNombre = 644,
+    QuestionRetirerChute = 645, // followed by the offcut's sizes and " ?"
+    ChuteMinimale = 646,        // the options' smallest offcut worth keeping
+    ColonneNumero = 647,        // the offcut's number in the stock
 };
 
 inline constexpr IdTexte PremierIdentifiantTexte = IdTexte::NomProgramme;
-inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::ChutesEntrees;
+inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::ColonneNumero;
 
 // The text stored under id (UTF-8); empty when the table has no text there,
 // whatever the id.
