@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace tavelune {
 
 namespace {
@@ -48,7 +50,7 @@ bool MarquesOptions::Une() const {
 TFOptions::TFOptions(Plateforme& plateforme, const Reglages& reglages, QWidget* parent)
     : QDialog(parent), plateforme(plateforme), textes(reglages.BaseLangue) {
     setWindowTitle(VersQt(textes.Text(IdTexte::Options)));
-    setFixedSize(367, 446);
+    setFixedSize(367, 526);
     SansMenuSysteme(*this);
     PoliceFormulaire(*this);
     ConnecterAide(*this, plateforme.AideEnLigne, RubriqueAide);
@@ -95,8 +97,15 @@ TFOptions::TFOptions(Plateforme& plateforme, const Reglages& reglages, QWidget* 
     ChkBoxSensFil = Controle<QCheckBox>(this, "ChkBoxSensFil", {7, 286, 16, 16});
     LblSensFil = Controle<QLabel>(this, "LblSensFil", {26, 288, 334, 26});
 
-    // The title first: the controls then come below it.
-    GpbOptimisation = Controle<QGroupBox>(this, "GpbOptimisation", {7, 319, 353, 84});
+    // The titles first: the controls then come below them.
+    GpbChuteMini = Controle<QGroupBox>(this, "GpbChuteMini", {7, 319, 353, 76});
+    GpbChuteMini->setTitle(VersQt(textes.Text(IdTexte::ChuteMinimale)));
+    LblChuteLongueur = Controle<QLabel>(GpbChuteMini, "LblChuteLongueur", {4, 17, 265, 16});
+    LblChuteLargeur = Controle<QLabel>(GpbChuteMini, "LblChuteLargeur", {4, 43, 265, 16});
+    EdtChuteLongueur = Controle<QLineEdit>(GpbChuteMini, "EdtChuteLongueur", {273, 13, 73, 21});
+    EdtChuteLargeur = Controle<QLineEdit>(GpbChuteMini, "EdtChuteLargeur", {273, 39, 73, 21});
+
+    GpbOptimisation = Controle<QGroupBox>(this, "GpbOptimisation", {7, 399, 353, 84});
     GpbOptimisation->setTitle(VersQt(fixes::GroupeOptimisation));
     RbtnStandard =
         BoutonRadio(GpbOptimisation, "RbtnStandard", {8, 12, 337, 17}, fixes::OptimisationStandard);
@@ -110,9 +119,9 @@ TFOptions::TFOptions(Plateforme& plateforme, const Reglages& reglages, QWidget* 
     EdtBudget->setRange(ChoixOptimisation::BudgetMini, ChoixOptimisation::BudgetMaxi);
     EdtBudget->setSingleStep(0.5);
 
-    BtnParamDefaut = Controle<QPushButton>(this, "BtnParamDefaut", {7, 409, 136, 25});
+    BtnParamDefaut = Controle<QPushButton>(this, "BtnParamDefaut", {7, 489, 136, 25});
     BtnParamDefaut->setText(VersQt(textes.Text(IdTexte::ParametresParDefaut)));
-    BtnOK = Controle<QPushButton>(this, "BtnOK", {279, 409, 81, 25});
+    BtnOK = Controle<QPushButton>(this, "BtnOK", {279, 489, 81, 25});
     BtnOK->setText(VersQt(textes.Text(IdTexte::Ok)));
     BtnOK->setDefault(true);
 
@@ -124,6 +133,8 @@ TFOptions::TFOptions(Plateforme& plateforme, const Reglages& reglages, QWidget* 
     ConnecterSortie(*EdtDesignationPanneaux, [this] { EdtDesignationPanneauxExit(); });
     ConnecterSortie(*EdtDesignationPiece, [this] { EdtDesignationPieceExit(); });
     ConnecterSortie(*EdtDesignationPieces, [this] { EdtDesignationPiecesExit(); });
+    ConnecterSortie(*EdtChuteLongueur, [this] { EdtChuteLongueurExit(); });
+    ConnecterSortie(*EdtChuteLargeur, [this] { EdtChuteLargeurExit(); });
     connect(ChkBoxMarge, &QCheckBox::clicked, this, &TFOptions::ChkBoxMargeClick);
     connect(ChkBoxSensFil, &QCheckBox::clicked, this, &TFOptions::ChkBoxSensFilClick);
     connect(RbtnStandard, &QRadioButton::clicked, this, &TFOptions::RbtnModeClick);
@@ -134,8 +145,8 @@ TFOptions::TFOptions(Plateforme& plateforme, const Reglages& reglages, QWidget* 
 
     OrdreTabulation({EdtDesignationPanneau, EdtDesignationPanneaux, EdtDesignationPiece,
                      EdtDesignationPieces, EdtMaxLongueur, EdtMaxLargeur, EdtLongueurDefaut,
-                     EdtLargeurDefaut, ChkBoxMarge, ChkBoxSensFil, RbtnStandard, RbtnQualite,
-                     EdtBudget, BtnParamDefaut, BtnOK});
+                     EdtLargeurDefaut, ChkBoxMarge, ChkBoxSensFil, EdtChuteLongueur,
+                     EdtChuteLargeur, RbtnStandard, RbtnQualite, EdtBudget, BtnParamDefaut, BtnOK});
 }
 
 void TFOptions::showEvent(QShowEvent* evenement) {
@@ -148,6 +159,8 @@ void TFOptions::FormShow() {
     const std::string en = textes.Text(IdTexte::En) + UniteJob.Nom;
     LblMaxLongueur->setText(VersQt(textes.Text(IdTexte::LongueurMaximum) + en));
     LblMaxLargeur->setText(VersQt(textes.Text(IdTexte::LargeurMaximum) + en));
+    LblChuteLongueur->setText(LibelleEnUnite(textes, IdTexte::Longueur, UniteJob));
+    LblChuteLargeur->setText(LibelleEnUnite(textes, IdTexte::Largeur, UniteJob));
     DessinerLibelles();
 }
 
@@ -167,6 +180,7 @@ void TFOptions::FormActivate() {
     Marques = {};
     ParametresParDefaut = false;
     optimisationMontree = Optimisation;
+    chuteMontree = ChuteMini;
     EdtDesignationPanneau->setFocus();
 }
 
@@ -196,6 +210,8 @@ void TFOptions::RemplirChamps() {
     AfficherLongueur(*EdtMaxLargeur, Options.LargeurMaxi);
     AfficherLongueur(*EdtLongueurDefaut, Options.LongueurDefaut);
     AfficherLongueur(*EdtLargeurDefaut, Options.LargeurDefaut);
+    AfficherLongueur(*EdtChuteLongueur, static_cast<float>(ChuteMini.Longueur));
+    AfficherLongueur(*EdtChuteLargeur, static_cast<float>(ChuteMini.Largeur));
     ChkBoxMarge->setChecked(Options.DemanderMarge != 0);
     ChkBoxSensFil->setChecked(Options.SensFil != 0);
 }
@@ -239,12 +255,14 @@ void TFOptions::EdtMaxLongueurExit() {
     SortieLongueur(*EdtMaxLongueur, &OptionsProgramme::LongueurMaxi, &MarquesOptions::MaxLongueur,
                    IdTexte::LongueurNonValide, LongueurMaxiAdmise, EdtLongueurDefaut,
                    &OptionsProgramme::LongueurDefaut);
+    BornerChuteMini();
 }
 
 void TFOptions::EdtMaxLargeurExit() {
     SortieLongueur(*EdtMaxLargeur, &OptionsProgramme::LargeurMaxi, &MarquesOptions::MaxLargeur,
                    IdTexte::LargeurNonValide, LongueurMaxiAdmise, EdtLargeurDefaut,
                    &OptionsProgramme::LargeurDefaut);
+    BornerChuteMini();
 }
 
 void TFOptions::EdtLongueurDefautExit() {
@@ -303,6 +321,41 @@ void TFOptions::EdtDesignationPiecesExit() {
                       &MarquesOptions::DesignationsPieces);
 }
 
+void TFOptions::SortieChute(QLineEdit& edit, int32_t TailleChute::*cote, IdTexte erreur,
+                            double plafond) {
+    if (!edit.isModified())
+        return;
+    const auto mm = LireLongueur(edit, plafond);
+    if (!mm) {
+        RefuserNombre(plateforme, textes, erreur);
+        AfficherLongueur(edit, static_cast<float>(ChuteMini.*cote));
+        return;
+    }
+    ChuteMini.*cote = Millimetres(*mm);
+    edit.setModified(false);
+    BornerChuteMini();
+}
+
+// A shorter length takes the width down with it, as a lower maximum takes the
+// default size down.
+void TFOptions::EdtChuteLongueurExit() {
+    SortieChute(*EdtChuteLongueur, &TailleChute::Longueur, IdTexte::LongueurNonValide,
+                Options.LongueurMaxi);
+}
+
+void TFOptions::EdtChuteLargeurExit() {
+    SortieChute(*EdtChuteLargeur, &TailleChute::Largeur, IdTexte::LargeurNonValide,
+                std::min<double>(Options.LargeurMaxi, ChuteMini.Longueur));
+}
+
+void TFOptions::BornerChuteMini() {
+    ChuteMini.Longueur = std::min(ChuteMini.Longueur, Millimetres(Options.LongueurMaxi));
+    ChuteMini.Largeur =
+        std::min({ChuteMini.Largeur, Millimetres(Options.LargeurMaxi), ChuteMini.Longueur});
+    AfficherLongueur(*EdtChuteLongueur, static_cast<float>(ChuteMini.Longueur));
+    AfficherLongueur(*EdtChuteLargeur, static_cast<float>(ChuteMini.Largeur));
+}
+
 void TFOptions::ChkBoxMargeClick() {
     Options.DemanderMarge = ChkBoxMarge->isChecked() ? 1 : 0;
     Marques.Marge = true;
@@ -339,6 +392,7 @@ void TFOptions::BtnParamDefautClick() {
 void TFOptions::BtnOKClick() {
     Modifie = Marques.Une();
     OptimisationModifiee = Optimisation != optimisationMontree;
+    ChuteMiniModifiee = ChuteMini != chuteMontree;
     accept();
 }
 

@@ -45,15 +45,18 @@ public:
     // and the unit lengths are shown in.
     OptionsProgramme Options;
     ChoixOptimisation Optimisation;
+    TailleChute ChuteMini;
     UNITE_MESURE UniteJob;
     // Results: what was changed, whether the defaults were restored (Options.dat
     // is then already deleted), and whether any option changed at all. The
     // optimisation choice has its own file, which the defaults leave alone: it
-    // is reported apart, changed only when it differs from the one shown.
+    // is reported apart, changed only when it differs from the one shown; so is
+    // the smallest offcut worth keeping.
     MarquesOptions Marques;
     bool ParametresParDefaut = false;
     bool Modifie = false;
     bool OptimisationModifiee = false;
+    bool ChuteMiniModifiee = false;
 
     QGroupBox* GpBoxDesPanneaux;
     QLabel* LblDesignationPanneaux;
@@ -77,6 +80,11 @@ public:
     QLabel* LblLargeurDefaut;
     QLineEdit* EdtLongueurDefaut;
     QLineEdit* EdtLargeurDefaut;
+    QGroupBox* GpbChuteMini;
+    QLabel* LblChuteLongueur;
+    QLabel* LblChuteLargeur;
+    QLineEdit* EdtChuteLongueur;
+    QLineEdit* EdtChuteLargeur;
     QCheckBox* ChkBoxMarge;
     QLabel* LblMarge;
     QCheckBox* ChkBoxSensFil;
@@ -99,6 +107,8 @@ public:
     void EdtDesignationPanneauxExit();
     void EdtDesignationPieceExit();
     void EdtDesignationPiecesExit();
+    void EdtChuteLongueurExit();
+    void EdtChuteLargeurExit();
     void ChkBoxMargeClick();
     void ChkBoxSensFilClick();
     void RbtnModeClick();
@@ -127,6 +137,12 @@ private:
     // plural (the singular and an s).
     void SortieDesignation(QLineEdit& edit, Designation valeur, Marque marque,
                            QLineEdit* editPluriel = nullptr, Designation pluriel = nullptr);
+    // A side of the smallest offcut: whole mm, within the maximum sheet size, the
+    // width not above the length.
+    void SortieChute(QLineEdit& edit, int32_t TailleChute::*cote, IdTexte erreur, double plafond);
+    // The smallest offcut within the maximum sheet sizes, its width within its
+    // length, shown as it stands.
+    void BornerChuteMini();
     void RemplirChamps();
     void RemplirOptimisation();
     // The budget is for the search only.
@@ -136,6 +152,7 @@ private:
     Plateforme& plateforme;
     Textes textes;
     ChoixOptimisation optimisationMontree;
+    TailleChute chuteMontree;
 };
 
 } // namespace tavelune

@@ -5,6 +5,7 @@
 #include "dialogs/TFCaractPanneaux.h"
 #include "dialogs/TFImportation.h"
 #include "dialogs/TFOptions.h"
+#include "dialogs/TGestChutes.h"
 #include "dialogs/TGestDimensions.h"
 #include "dialogs/TGestTypeVitrages.h"
 #include "dialogs/TSelDebit.h"
@@ -24,6 +25,7 @@
 #include "platform/Locale.h"
 #include "platform/Plateforme.h"
 #include "platform/Ressources.h"
+#include "session/ChutesDuDebit.h"
 #include "strings/Legendes.h"
 #include "strings/Texte.h"
 #include "strings/TextesFixes.h"
@@ -183,6 +185,7 @@ void TFDebit::CreerMenus() {
     GestionnaireDesDimensions = nouveauMenu(Options, "GestionnaireDesDimensions");
     DimensionsPieces = NouvelleEntree(*GestionnaireDesDimensions, "DimensionsPieces");
     DimensionsDesPanneaux = NouvelleEntree(*GestionnaireDesDimensions, "DimensionsDesPanneaux");
+    GestionnaireDesChutes = NouvelleEntree(*Options, "GestionnaireDesChutes", 130);
     Unites = NouvelleEntree(*Options, "Unites", 100);
     Affichage = NouvelleEntree(*Options, "Affichage");
     FormatDesEtiquettes = nouveauMenu(Options, "FormatDesEtiquettes");
@@ -234,6 +237,7 @@ void TFDebit::CreerMenus() {
             &TFDebit::GestionnaireDesTypesVitragesClick);
     connect(DimensionsPieces, &QAction::triggered, this, &TFDebit::DimensionsPiecesClick);
     connect(DimensionsDesPanneaux, &QAction::triggered, this, &TFDebit::DimensionsDesPanneauxClick);
+    connect(GestionnaireDesChutes, &QAction::triggered, this, &TFDebit::GestionnaireDesChutesClick);
     connect(Unites, &QAction::triggered, this, &TFDebit::UnitesClick);
     connect(Affichage, &QAction::triggered, this, &TFDebit::AffichageClick);
     for (std::size_t i = 0; i < FormatsEtiquettes.size(); ++i)
@@ -351,6 +355,8 @@ void TFDebit::CreerDialogues() {
     importation = std::make_unique<TFImportation>(plateforme, reglages, this);
     affichage = std::make_unique<TFAffichage>(textes, plateforme.AideEnLigne, this);
     gestTypeVitrages = std::make_unique<TGestTypeVitrages>(plateforme, reglages, this);
+    gestChutes =
+        std::make_unique<TGestChutes>(plateforme, reglages, FichierStock(dossierReglages), this);
 }
 
 // ---------------------------------------------------------------- start-up
@@ -412,6 +418,7 @@ void TFDebit::DefinirLegendes() {
         VersQt(textes.Text(IdTexte::DimensionsDes) + Minuscules(o.DesignationPieces)));
     DimensionsDesPanneaux->setText(
         VersQt(textes.Text(IdTexte::DimensionsDes) + Minuscules(o.DesignationPanneaux)));
+    legende(GestionnaireDesChutes, IdTexte::MenuGestionnaireChutes);
     legende(Unites, IdTexte::MenuUniteMesure);
     Affichage->setText(VersQt(fixes::MenuAffichage));
     FormatDesEtiquettes->setTitle(VersQt(textes.Text(IdTexte::MenuFormatEtiquettes)));

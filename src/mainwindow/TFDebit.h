@@ -41,6 +41,7 @@ class DialogueSaisie;
 class LoupeVue;
 class TFImportation;
 class TFOptions;
+class TGestChutes;
 class TGestDimensions;
 class TGestTypeVitrages;
 class TSelDebit;
@@ -102,6 +103,7 @@ public:
     void GestionnaireDesTypesVitragesClick();
     void DimensionsPiecesClick();
     void DimensionsDesPanneauxClick();
+    void GestionnaireDesChutesClick();
     void UnitesClick();
     void AffichageClick();
     void FormatEtiquettesClick(FormatEtiquettes format);
@@ -236,6 +238,7 @@ private:
     QAction* GestionnaireDesTypesVitrages = nullptr;
     QAction* DimensionsPieces = nullptr;
     QAction* DimensionsDesPanneaux = nullptr;
+    QAction* GestionnaireDesChutes = nullptr;
     QAction* Unites = nullptr;
     QAction* Affichage = nullptr;
     QAction* AfficherOrdreCoupes = nullptr;
@@ -261,6 +264,7 @@ private:
     std::unique_ptr<TFImportation> importation;
     std::unique_ptr<TFAffichage> affichage;
     std::unique_ptr<TGestTypeVitrages> gestTypeVitrages;
+    std::unique_ptr<TGestChutes> gestChutes;
 };
 
 } // namespace tavelune

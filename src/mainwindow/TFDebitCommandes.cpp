@@ -5,6 +5,7 @@
 
 #include "dialogs/TFImportation.h"
 #include "dialogs/TFOptions.h"
+#include "dialogs/TGestChutes.h"
 #include "dialogs/TGestDimensions.h"
 #include "dialogs/TGestTypeVitrages.h"
 #include "dialogs/TSelDebit.h"
@@ -250,12 +251,17 @@ void TFDebit::DebitDecoupeClick() {
 void TFDebit::OptionsGlClick() {
     options->Options = reglages.Options;
     options->Optimisation = reglages.Optimisation;
+    options->ChuteMini = reglages.ChuteMini;
     options->UniteJob = reglages.UniteJob;
     PlacerDialogue(*options, *this, Placement::HautFenetre);
     plateforme.Modal.Executer(*options);
     if (options->OptimisationModifiee) {
         reglages.Optimisation = options->Optimisation;
         reglages.Marques.Optimisation = true;
+    }
+    if (options->ChuteMiniModifiee) {
+        reglages.ChuteMini = options->ChuteMini;
+        reglages.Marques.Chutes = true;
     }
     if (!options->Modifie)
         return;
@@ -284,6 +290,10 @@ void TFDebit::DimensionsPiecesClick() {
 void TFDebit::DimensionsDesPanneauxClick() {
     reglages.Marques.DimPanneaux |=
         gestDimensions->Gerer(*this, reglages.DimPanneaux, debit.TypeDebit);
+}
+
+void TFDebit::GestionnaireDesChutesClick() {
+    gestChutes->Gerer(*this);
 }
 
 } // namespace tavelune

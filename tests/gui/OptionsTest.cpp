@@ -5,6 +5,7 @@
 #include "FixtureFenetre.h"
 
 #include "dialogs/TFOptions.h"
+#include "dialogs/TGestChutes.h"
 #include "dialogs/TGestTypeVitrages.h"
 #include "dialogs/TSelMarge.h"
 #include "dialogs/TSelMargesMultiples.h"
@@ -12,6 +13,7 @@
 #include "dialogs/TSelPieces.h"
 #include "dialogs/TSelUnite.h"
 #include "engine/Optimisation.h"
+#include "session/ChutesDuDebit.h"
 #include "strings/TextesFixes.h"
 #include "view/Plan.h"
 
@@ -199,6 +201,47 @@ TEST_F(OptionsTest, LeChoixDOptimisationEstEcritSeulementApresUnChangement) {
         fs::remove(Dossier() / "Optimisation.dat");
         fenetre.reset();
     }
+}
+
+// The window hands the smallest offcut to the dialog and takes it back, marked
+// for writing, only when it changed; the offcut manager reads the folder's stock.
+TEST_F(OptionsTest, LaChuteMinimaleEtLeGestionnaireDesChutes) {
+    TFDebit& f = Demarrer();
+    QString montree;
+    Scripter<TFOptions>([&](TFOptions& d) {
+        montree = d.EdtChuteLongueur->text();
+        Cliquer(*d.BtnOK);
+    });
+    Action("OptionsGl").trigger();
+    EXPECT_EQ(montree, "300");
+    EXPECT_FALSE(f.Parametres().Marques.Chutes);
+
+    Scripter<TFOptions>([](TFOptions& d) {
+        Saisir(*d.EdtChuteLongueur, "450");
+        Saisir(*d.EdtChuteLargeur, "200");
+        Cliquer(*d.BtnOK);
+    });
+    Action("OptionsGl").trigger();
+    EXPECT_EQ(f.Parametres().ChuteMini, (TailleChute{450, 200}));
+    EXPECT_TRUE(f.Parametres().Marques.Chutes);
+    EXPECT_FALSE(f.Parametres().Marques.Options);
+
+    Chute chute;
+    chute.Longueur = 700;
+    chute.Largeur = 500;
+    chute.Epaisseur = 4;
+    ASSERT_TRUE(AjouterChute(FichierStock(Dossier()), chute).Reussi());
+    int lignes = -1;
+    Scripter<TGestChutes>([&](TGestChutes& d) {
+        lignes = d.TabChutes.rowCount();
+        Cliquer(d.BtnOK);
+    });
+    Action("GestionnaireDesChutes").trigger();
+    EXPECT_EQ(lignes, 1);
+    EXPECT_EQ(Action("GestionnaireDesChutes").text(), "Gestionnaire des &chutes");
+    f.close();
+    EXPECT_EQ(Lire(Dossier() / "Chutes.dat"), "longueur=450\nlargeur=200\n");
+    EXPECT_FALSE(fs::exists(Dossier() / "Options.dat"));
 }
 
 // The saved choice computes the plan of a job opened at start-up and is shown

@@ -257,7 +257,7 @@ TEST(AideQt, LesPagesDuProgrammeSontDansSesRessourcesSinonUnAvis) {
 // Every topic a window opens with F1 has its own page, which holds the topic's anchor.
 TEST(AideQt, ChaqueRubriqueAUnePageQuiPorteSonAncre) {
     for (int rubrique :
-         {10, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 150, 160, 1010, 1020, 1030, 1040}) {
+         {10, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 150, 160, 1010, 1020, 1030, 1040}) {
         QFile page(QStringLiteral(":/aide/sujet-%1.html").arg(rubrique));
         ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << rubrique;
         EXPECT_TRUE(page.readAll().contains(QStringLiteral("name=\"%1\"").arg(rubrique).toUtf8()))

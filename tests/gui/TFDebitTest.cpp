@@ -9,6 +9,7 @@
 #include "dialogs/TFCaractPanneaux.h"
 #include "dialogs/TFImportation.h"
 #include "dialogs/TFOptions.h"
+#include "dialogs/TGestChutes.h"
 #include "dialogs/TGestDimensions.h"
 #include "dialogs/TGestTypeVitrages.h"
 #include "dialogs/TSelChutes.h"
@@ -597,6 +598,7 @@ TEST_F(TFDebitTest, F1OuvreLaPageDeChaqueDialogue) {
         {typeid(TSelUnite), {G::Rubrique, 100}},
         {typeid(TFOptions), {G::Rubrique, 110}},
         {typeid(TFAffichage), {G::Rubrique, 120}},
+        {typeid(TGestChutes), {G::Rubrique, 130}},
         {typeid(TFImportation), {G::Rubrique, 150}},
         {typeid(TGestDimensions), {G::Rubrique, 160}},
         {typeid(TFCaractPanneaux), {G::Rubrique, 160}},

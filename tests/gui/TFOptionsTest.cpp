@@ -201,6 +201,7 @@ TEST_F(TFOptionsTest, ParametresParDefautSupprimentOptionsDatAussitot) {
     dialogue.Options.DemanderMarge = 1;
     dialogue.Options.ModeAffichage = ModeCotes::NettesSeules;
     dialogue.Optimisation = {Qualite, 2.5};
+    dialogue.ChuteMini = {500, 400};
     bool supprimeAussitot = false;
     QString maxAffiche, sensFil;
     Executer([&](TFOptions& d) {
@@ -228,6 +229,9 @@ TEST_F(TFOptionsTest, ParametresParDefautSupprimentOptionsDatAussitot) {
     // The optimisation choice is not one of the options the defaults restore.
     EXPECT_EQ(dialogue.Optimisation, (ChoixOptimisation{Qualite, 2.5}));
     EXPECT_FALSE(dialogue.OptimisationModifiee);
+    // Nor is the smallest offcut worth keeping, kept in a file of its own.
+    EXPECT_EQ(dialogue.ChuteMini, (TailleChute{500, 400}));
+    EXPECT_FALSE(dialogue.ChuteMiniModifiee);
 }
 
 TEST_F(TFOptionsTest, LeChoixDOptimisationMontreEtRenduSeulementChangeSIlDiffere) {
@@ -293,6 +297,83 @@ TEST_F(TFOptionsTest, LeChoixDOptimisationMontreEtRenduSeulementChangeSIlDiffere
         // The options are not touched: nothing to write in Options.dat.
         EXPECT_FALSE(dialogue.Modifie);
         EXPECT_EQ(dialogue.Marques, MarquesOptions{});
+    }
+}
+
+// The smallest offcut worth keeping: whole millimetres typed in the job's unit,
+// within the maximum sheet sizes, its width within its length; reported apart
+// from the options, and only when it differs from the one shown.
+TEST_F(TFOptionsTest, LaChuteMinimaleResteDansSesBornes) {
+    using Champ = QLineEdit* TFOptions::*;
+    const struct {
+        const char* quoi;
+        std::vector<std::pair<Champ, const char*>> saisies;
+        std::vector<Message> refus;
+        TailleChute rendue;
+        const char* longueurAffichee;
+        const char* largeurAffichee;
+    } cas[] = {
+        {"rien", {}, {}, {300, 300}, "30", "30"},
+        {"longueur", {{&TFOptions::EdtChuteLongueur, "50,07"}}, {}, {500, 300}, "50", "30"},
+        {"largeur au-delà de la longueur",
+         {{&TFOptions::EdtChuteLargeur, "31"}},
+         {LargeurRefusee},
+         {300, 300},
+         "30",
+         "30"},
+        {"longueur sous la largeur",
+         {{&TFOptions::EdtChuteLongueur, "20"}},
+         {},
+         {200, 200},
+         "20",
+         "20"},
+        {"longueur au-delà du maximum",
+         {{&TFOptions::EdtChuteLongueur, "600,1"}},
+         {LongueurRefusee},
+         {300, 300},
+         "30",
+         "30"},
+        {"longueur nulle",
+         {{&TFOptions::EdtChuteLongueur, "0"}},
+         {LongueurRefusee},
+         {300, 300},
+         "30",
+         "30"},
+        {"largeur illisible",
+         {{&TFOptions::EdtChuteLargeur, "x"}},
+         {LargeurRefusee},
+         {300, 300},
+         "30",
+         "30"},
+        {"maximum abaissé", {{&TFOptions::EdtMaxLargeur, "25"}}, {}, {300, 250}, "30", "25"},
+        {"même valeur retapée", {{&TFOptions::EdtChuteLongueur, "30"}}, {}, {300, 300}, "30", "30"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        dialogue.Options = reglages.Options;
+        dialogue.UniteJob = {10.0f, "cm"};
+        dialogue.ChuteMini = {};
+        for (std::size_t i = 0; i < c.refus.size(); ++i)
+            faux.Messages.Repondre(R::Ok);
+        const std::size_t avant = faux.Messages.Affichees().size();
+        QString longueur, largeur, titre, libelle;
+        Executer([&](TFOptions& d) {
+            for (const auto& [champ, texte] : c.saisies)
+                Saisir(*(d.*champ), texte);
+            longueur = d.EdtChuteLongueur->text();
+            largeur = d.EdtChuteLargeur->text();
+            titre = d.GpbChuteMini->title();
+            libelle = d.LblChuteLargeur->text();
+        });
+        EXPECT_EQ(dialogue.ChuteMini, c.rendue);
+        EXPECT_EQ(dialogue.ChuteMiniModifiee, c.rendue != TailleChute{});
+        EXPECT_EQ(longueur, c.longueurAffichee);
+        EXPECT_EQ(largeur, c.largeurAffichee);
+        EXPECT_EQ(titre, "Chute minimale à conserver");
+        EXPECT_EQ(libelle, "Largeur en cm");
+        EXPECT_EQ(std::vector<Message>(faux.Messages.Affichees().begin() + avant,
+                                       faux.Messages.Affichees().end()),
+                  c.refus);
     }
 }
 
