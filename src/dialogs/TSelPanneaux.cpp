@@ -2,14 +2,17 @@
 
 #include "dialogs/ControlesDialogue.h"
 #include "platform/Fenetres.h"
+#include "session/ChutesDuDebit.h"
 #include "strings/Texte.h"
+
+#include <utility>
 
 namespace tavelune {
 
 TSelPanneaux::TSelPanneaux(Plateforme& plateforme, const Reglages& reglages,
                            TGestDimensions& gestDimensions, QWidget* parent)
     : DialogueSaisie(plateforme, reglages, gestDimensions, parent),
-      editeur(textes, reglages.Options) {
+      editeur(textes, reglages.Options), choixChutes(plateforme, reglages, this) {
     setObjectName("TSelPanneaux");
     setWindowTitle(VersQt(textes.Text(IdTexte::SelectionDesPanneaux) +
                           Minuscules(reglages.Options.DesignationPanneaux)));
@@ -30,26 +33,35 @@ void TSelPanneaux::ConstruireControles() {
     Placer(lblEssence, GpbDebitComplexe, "lblEssence", 8, 60);
     Placer(CbxEssence, GpbDebitComplexe, "CbxEssence", 8, 76, 155, 21);
 
+    Placer(LblChute, *this, "LblChute", 8, 232, 168, 17);
     PlacerNavigation(279);
+    Placer(BtnChutes, *this, "BtnChutes", 279, 274, 80, 25);
+    BtnChutes.setText(VersQt(textes.Text(IdTexte::BoutonChutes)));
+    BtnChutes.setAutoDefault(false);
 
     PreparerControles();
     OrdreTabulation({&EdtLongueur, &EdtLargeur, &CbxSens, &ChbNbPanneaux, &EdtNb, &EdtEpaisseur,
-                     &CbxEssence, &BtnPred, &BtnSuivant, &BtnAnnul, &BtnNouveau, &BtnSupprimer,
-                     &BtnTerminer});
+                     &CbxEssence, &BtnPred, &BtnSuivant, &BtnChutes, &BtnAnnul, &BtnNouveau,
+                     &BtnSupprimer, &BtnTerminer});
 
     ConnecterCommuns(*this);
     connect(&EdtLongueur, &QLineEdit::textChanged, this, &TSelPanneaux::EdtLongueurChange);
     connect(&EdtLargeur, &QLineEdit::textChanged, this, &TSelPanneaux::EdtLargeurChange);
     connect(&ChbNbPanneaux, &QCheckBox::clicked, this, &TSelPanneaux::ChbNbPanneauxClick);
+    connect(&BtnChutes, &QPushButton::clicked, this, &TSelPanneaux::BtnChutesClick);
 }
 
+// A stock that cannot be read only lets the offcut models' counts be lowered.
 void TSelPanneaux::Commencer() {
     editeur.Commencer(Cadre, Entrees);
+    if (FichierChutes.empty())
+        return;
+    if (const LectureStock lu = LireStock(FichierChutes); lu.resultat.Reussi())
+        editeur.ChutesEnStock(lu.chutes);
 }
 
 void TSelPanneaux::Initialiser() {
     RemplirEssences();
-    Activer(CbxSens, Cadre.Options.SensFil != 0);
     lblSens.setEnabled(Cadre.Options.SensFil != 0);
     if (!Cadre.Options.SensFil)
         AfficherSens(Indifferent);
@@ -60,9 +72,8 @@ void TSelPanneaux::Initialiser() {
     MettreAJourBoutons();
     BtnNouveau.setEnabled(true);
     BtnAnnul.setEnabled(true);
+    BtnChutes.setEnabled(!FichierChutes.empty());
     GpbDebitComplexe.setEnabled(Complexe());
-    Activer(EdtEpaisseur, Complexe());
-    Activer(CbxEssence, Complexe());
     ChbNbPanneaux.setChecked(false);
     Activer(EdtNb, false);
 }
@@ -83,6 +94,20 @@ void TSelPanneaux::AfficherEntree(bool nouvelle) {
     } else if (nouvelle) {
         EdtEpaisseur.setText({});
     }
+    ActiverChamps();
+}
+
+void TSelPanneaux::ActiverChamps() {
+    const bool chute = editeur.ChuteAffichee();
+    Activer(EdtLongueur, !chute);
+    Activer(EdtLargeur, !chute);
+    Activer(CbxSens, !chute && Cadre.Options.SensFil != 0);
+    Activer(EdtEpaisseur, !chute && Complexe());
+    Activer(CbxEssence, !chute && Complexe());
+    LblChute.setText(chute ? VersQt(textes.Text(IdTexte::ChuteNumero) +
+                                    std::to_string(editeur.Entree().IdChute) +
+                                    textes.Text(IdTexte::DuStock))
+                           : QString());
 }
 
 void TSelPanneaux::ControlerCote(QLineEdit& edit, bool longueur) {
@@ -115,6 +140,8 @@ void TSelPanneaux::EdtNbExit() {
     EdtNb.setModified(false);
     if (NombreAccepte())
         ChampAccepte();
+    else if (editeur.ChuteAffichee())
+        EdtNb.setText(QString::number(editeur.Entree().Nb)); // an offcut keeps its count
 }
 
 void TSelPanneaux::EdtEpaisseurExit() {
@@ -161,7 +188,7 @@ void TSelPanneaux::EdtDimensionsClicDroit() {
     EdtLongueurExit();
     EdtLargeurExit();
     EdtEpaisseurExit();
-    if (!DimPanneaux)
+    if (!DimPanneaux || editeur.ChuteAffichee())
         return;
     const auto choix = ProposerDimensions(
         *DimPanneaux, nullptr, CoteProposee(EdtEpaisseur, editeur.Courantes().Epaisseur));
@@ -207,6 +234,69 @@ void TSelPanneaux::BtnNouveauClick() {
         return Refuser(verdict);
     AfficherEntree(true);
     MontrerNouvelleEntree();
+}
+
+void TSelPanneaux::Avertir(const std::string& texte, IconeMessage icone) {
+    plateforme.Messages.Afficher(
+        {textes.Text(IdTexte::NomProgramme), texte, icone, BoutonsMessage::Ok});
+}
+
+// The stock as it is now, the offcuts that suit the job first. A stock that
+// cannot be read is reported, and nothing changes.
+void TSelPanneaux::BtnChutesClick() {
+    const LectureStock lu = LireStock(FichierChutes);
+    if (!lu.resultat.Reussi())
+        return Avertir(MessageStock(lu.resultat, textes), IconeMessage::Exclamation);
+    if (lu.chutes.empty())
+        return Avertir(textes.Text(IdTexte::AucuneChuteEnStock), IconeMessage::Information);
+    // The shown sheet is written first, as before a move: the job it belongs to is the
+    // one the offcuts must suit.
+    if (const Verdict verdict = editeur.EnregistrerAffichee(); !verdict)
+        return Refuser(verdict);
+    editeur.ChutesEnStock(lu.chutes);
+
+    const std::vector<std::string> sansListe;
+    const std::vector<std::string>& essences = Essences ? *Essences : sansListe;
+    Debit job;
+    job.TypeDebit = Cadre.TypeDebit;
+    job.PanneauxSaisis = editeur.Panneaux();
+    job.PiecesSaisies = Entrees.Pieces;
+    std::vector<TSelChutes::Proposee> proposees;
+    for (Chute& chute : ChutesPourDebit(lu.chutes, job, essences)) {
+        const bool convient = ChuteConvient(chute, job, essences);
+        const bool prise = editeur.ChuteSaisie(chute.Id);
+        proposees.push_back({std::move(chute), convient, prise});
+    }
+    choixChutes.Preparer(std::move(proposees), UniteJob, plateforme.Separateur);
+    PlacerDialogue(choixChutes, *this, Placement::SousHautFenetre);
+    plateforme.Modal.Executer(choixChutes);
+
+    std::vector<Panneau_p> modeles = ModelesChoisis();
+    if (modeles.empty())
+        return;
+    if (const Verdict verdict = editeur.AjouterChutes(std::move(modeles)); !verdict)
+        return Refuser(verdict);
+    BtnSupprimer.setEnabled(editeur.Panneaux().size() > 1);
+    BtnNouveau.setEnabled(true);
+    MettreAJourBoutons();
+    AfficherEntree(false);
+}
+
+std::vector<Panneau_p> TSelPanneaux::ModelesChoisis() {
+    std::vector<std::string> sansListe;
+    std::vector<std::string>& essences = Essences ? *Essences : sansListe;
+    const std::size_t avant = essences.size();
+    std::vector<Panneau_p> modeles;
+    for (const TSelChutes::Prise& prise : choixChutes.Prises()) {
+        Panneau_p modele = ModeleDeChute(prise.Offre, Cadre.TypeDebit, essences);
+        modele.Nb = prise.Nb;
+        modeles.push_back(std::move(modele));
+    }
+    if (essences.size() != avant) {
+        EssenceAjoutee = true;
+        RemplirEssences();
+    }
+    return modeles;
 }
 
 } // namespace tavelune

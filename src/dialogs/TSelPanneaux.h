@@ -5,6 +5,7 @@
 
 #include "dialogs/DialogueSaisie.h"
 #include "dialogs/TGestDimensions.h"
+#include "dialogs/TSelChutes.h"
 #include "model/Modele.h"
 #include "model/Reglages.h"
 #include "platform/Plateforme.h"
@@ -14,6 +15,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace tavelune {
@@ -28,6 +32,8 @@ public:
     // entry when the list is empty.
     EntreesPanneaux Entrees;
     std::vector<DIMENSIONS>* DimPanneaux = nullptr;
+    // The offcut stock that BtnChutes offers; none when empty.
+    std::filesystem::path FichierChutes;
 
     // The rules and, once accepted, the sheets as entered.
     const EditeurPanneaux& Editeur() const { return editeur; }
@@ -37,6 +43,8 @@ public:
     QCheckBox ChbNbPanneaux;
     QLabel lblNb;
     QLineEdit EdtNb;
+    QLabel LblChute; // says which offcut of the stock the shown sheet is
+    QPushButton BtnChutes;
 
     void EdtLongueurExit();
     void EdtLargeurExit();
@@ -51,6 +59,7 @@ public:
     void BtnSuivantClick();
     void BtnPredClick() override;
     void BtnNouveauClick();
+    void BtnChutesClick();
 
 private:
     ControlesNombre Nombre() override { return {GroupBox2, ChbNbPanneaux, lblNb, EdtNb}; }
@@ -61,8 +70,14 @@ private:
     // The shown sheet; a new one shows the default sizes of the options.
     void AfficherEntree(bool nouvelle);
     void ControlerCote(QLineEdit& edit, bool longueur);
+    // The fields the shown sheet lets the user type in.
+    void ActiverChamps();
+    void Avertir(const std::string& texte, IconeMessage icone);
+    // The chosen offcuts as sheet models; the glass types they bring join the list.
+    std::vector<Panneau_p> ModelesChoisis();
 
     EditeurPanneaux editeur;
+    TSelChutes choixChutes;
 };
 
 } // namespace tavelune

@@ -172,6 +172,8 @@ void TFDebit::CreerMenus() {
     Etiquettes = NouvelleEntree(*Fichier, "Etiquettes", 550);
     ApercuEtiquettes = NouvelleEntree(*Fichier, "ApercuEtiquettes", 70);
     Fichier->addSeparator();
+    DebitDecoupe = NouvelleEntree(*Fichier, "DebitDecoupe");
+    Fichier->addSeparator();
     Quitter = NouvelleEntree(*Fichier, "Quitter");
 
     Edition = nouveauMenu(nullptr, "Edition");
@@ -227,6 +229,7 @@ void TFDebit::CreerMenus() {
             [this] { ApercuAvantImpression(VueAtelier); });
     connect(ApercuEtiquettes, &QAction::triggered, this,
             [this] { ApercuAvantImpression(VueEtiquettes); });
+    connect(DebitDecoupe, &QAction::triggered, this, &TFDebit::DebitDecoupeClick);
     connect(Quitter, &QAction::triggered, this, &TFDebit::QuitterClick);
     connect(Modifier, &QAction::triggered, this, &TFDebit::ModifierClick);
     connect(Supprimer, &QAction::triggered, this, &TFDebit::SupprimerClick);
@@ -402,6 +405,7 @@ void TFDebit::DefinirLegendes() {
     legende(Etiquettes, IdTexte::MenuEtiquettes);
     legende(ApercuAtelier, IdTexte::MenuApercuAtelier);
     legende(ApercuEtiquettes, IdTexte::MenuApercuEtiquettes);
+    legende(DebitDecoupe, IdTexte::MenuDebitDecoupe);
     legende(Quitter, IdTexte::MenuQuitter);
     Edition->setTitle(VersQt(textes.Text(IdTexte::MenuEdition)));
     legende(Modifier, IdTexte::MenuModifier);
@@ -453,7 +457,7 @@ void TFDebit::LegendesBoutonsVues() {
 
 void TFDebit::DesactiverAuDemarrage() {
     for (QAction* a : {Modifier, Supprimer, Enregistrer, Enre, Recap, Exporter, Imprimer, Apercu,
-                       FicheAtelier, ApercuAtelier, Etiquettes, ApercuEtiquettes})
+                       FicheAtelier, ApercuAtelier, Etiquettes, ApercuEtiquettes, DebitDecoupe})
         a->setEnabled(false);
     for (QToolButton* b : {BtnEnre, BtnImpression, BtnPremier, BtnPrecedant, BtnSuivant, BtnDernier,
                            SBtnPanneaux, SBtnPieces, SBtnFiche})
@@ -504,7 +508,7 @@ void TFDebit::Rafraichir() {
 
 void TFDebit::ActiverCommandesDebit(bool actives) {
     for (QAction* a : {Enregistrer, Enre, Imprimer, Apercu, FicheAtelier, ApercuAtelier, Etiquettes,
-                       ApercuEtiquettes, Recap, Exporter, Modifier, Supprimer})
+                       ApercuEtiquettes, Recap, Exporter, Modifier, Supprimer, DebitDecoupe})
         a->setEnabled(actives);
     for (QToolButton* b : {BtnEnre, SBtnPanneaux, SBtnPieces, SBtnFiche, BtnImpression})
         b->setEnabled(actives);

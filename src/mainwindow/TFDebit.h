@@ -88,6 +88,7 @@ public:
     void EnreClick();
     void ImporterClick();
     void ExporterClick();
+    void DebitDecoupeClick();
     void ModifierClick();
     void SupprimerClick();
     void QuitterClick();
@@ -230,6 +231,7 @@ private:
     QAction* ApercuEtiquettes = nullptr;
     QAction* Etiquettes = nullptr;
     QAction* FicheAtelier = nullptr;
+    QAction* DebitDecoupe = nullptr;
     QAction* Quitter = nullptr;
     QAction* Modifier = nullptr;
     QAction* Supprimer = nullptr;

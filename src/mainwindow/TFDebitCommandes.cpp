@@ -19,6 +19,8 @@
 #include "platform/Conversions.h"
 #include "platform/Fenetres.h"
 #include "platform/Plateforme.h"
+#include "session/ChutesDuDebit.h"
+#include "session/DebitDecoupe.h"
 #include "strings/TextesFixes.h"
 
 #include <QCheckBox>
@@ -53,6 +55,7 @@ bool TFDebit::SaisirPanneaux(bool modification) {
     TSelPanneaux& d = *selPanneaux;
     d.Entrees = {debit.PanneauxSaisis, debit.PiecesSaisies};
     d.DimPanneaux = &reglages.DimPanneaux;
+    d.FichierChutes = FichierStock(dossierReglages);
     const bool termine = Saisir(d, modification);
     reglages.Marques.DimPanneaux |= d.DimensionsModifiees;
     if (termine)
@@ -219,6 +222,28 @@ void TFDebit::ExporterClick() {
         !raison.empty())
         return avis(std::string(ErreurExportation) + "\n" + raison, IconeMessage::Exclamation);
     avis(std::string(fixes::ExportationTerminee), IconeMessage::Information);
+}
+
+// ---------------------------------------------------------------- offcut stock
+
+// The job as planned is recorded as cut: the offcuts it used leave the stock, those
+// it leaves enter it. The job itself stays as it is; a refusal changes nothing.
+void TFDebit::DebitDecoupeClick() {
+    if (!ouvert.Etat().DebitCharge)
+        return;
+    const Decoupe decoupe = DecoupeDuDebit(ouvert);
+    const std::string titre = textes.Text(IdTexte::TitreDebitDecoupe);
+    if (plateforme.Messages.Afficher(
+            {titre, QuestionDecoupe(decoupe, ouvert.Etat().NomAffiche, textes),
+             IconeMessage::Question, BoutonsMessage::OuiNon}) != ReponseMessage::Oui)
+        return;
+    const ResultatStock resultat = EnregistrerDecoupe(FichierStock(dossierReglages), decoupe);
+    const bool reussi = resultat.Reussi();
+    plateforme.Messages.Afficher({titre,
+                                  reussi ? AnnonceDecoupe(decoupe, ouvert.Etat().NomAffiche, textes)
+                                         : MessageStock(resultat, textes),
+                                  reussi ? IconeMessage::Information : IconeMessage::Exclamation,
+                                  BoutonsMessage::Ok});
 }
 
 // ---------------------------------------------------------------- settings

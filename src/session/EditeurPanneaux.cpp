@@ -2,6 +2,7 @@
 
 #include "engine/Remplissage.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tavelune {
@@ -13,6 +14,30 @@ void EditeurPanneaux::Commencer(const CadreSaisie& cadre, EntreesPanneaux entree
     cadre_ = cadre;
     panneaux_ = std::move(entrees.Panneaux);
     pieces_ = std::move(entrees.Pieces);
+    enStock_.clear();
+    auDepart_.clear();
+    for (const Panneau_p& p : panneaux_)
+        if (p.IdChute != 0)
+            auDepart_[p.IdChute] = std::max(auDepart_[p.IdChute], p.Nb);
+}
+
+void EditeurPanneaux::ChutesEnStock(const std::vector<Chute>& stock) {
+    enStock_.clear();
+    for (const Chute& chute : stock)
+        enStock_[chute.Id] = chute.Nb;
+}
+
+bool EditeurPanneaux::ChuteSaisie(int64_t idChute) const {
+    return std::any_of(panneaux_.begin(), panneaux_.end(),
+                       [idChute](const Panneau_p& p) { return p.IdChute == idChute; });
+}
+
+int32_t EditeurPanneaux::MaximumChute(int64_t idChute) const {
+    const auto compte = [idChute](const std::map<int64_t, int32_t>& comptes) {
+        const auto it = comptes.find(idChute);
+        return it == comptes.end() ? 0 : it->second;
+    };
+    return std::max(compte(enStock_), compte(auDepart_));
 }
 
 void EditeurPanneaux::Initialiser() {
@@ -83,8 +108,17 @@ Verdict EditeurPanneaux::ChoisirLargeur(std::optional<double> mm) {
     return ChoisirCote(mm, ChampLargeur);
 }
 
+// An offcut is taken at least once and never more often than the stock holds it.
 Verdict EditeurPanneaux::ChoisirNombre(std::optional<int32_t> nombre) {
     Verdict verdict = ControlerNombre(nombre);
+    if (verdict && ChuteAffichee()) {
+        const int32_t maximum = MaximumChute(Entree().IdChute);
+        if (*nombre < 1)
+            verdict = Verdict::Non(textes.Text(IdTexte::NombreNonValide));
+        else if (*nombre > maximum)
+            verdict = Verdict::Non(textes.Text(IdTexte::ChuteAuPlus) + std::to_string(maximum) +
+                                   textes.Text(IdTexte::ExemplairesAuPlus));
+    }
     if (!verdict) {
         Oublier(ChampNb);
         return verdict;
@@ -145,6 +179,11 @@ Verdict EditeurPanneaux::CoteRefusee(ChampSaisi champ) {
 Verdict EditeurPanneaux::Enregistrer() {
     if (index_ > Dernier())
         return Verdict::Oui();
+    if (ChuteAffichee()) {
+        // Whatever reached the other fields, the offcut stays as the stock has it.
+        modifies_ &= ChampNb;
+        vides_ = 0;
+    }
     for (const ChampSaisi champ : {ChampLongueur, ChampLargeur})
         if (vides_ & champ)
             return CoteManquante(champ);
@@ -237,6 +276,34 @@ Verdict EditeurPanneaux::Nouveau() {
     neuve_ = true;
     index_ = static_cast<int32_t>(panneaux_.size());
     AjouterParDefaut();
+    return Verdict::Oui();
+}
+
+Verdict EditeurPanneaux::EnregistrerAffichee() {
+    return EnregistrerEtAdmettre(false);
+}
+
+Verdict EditeurPanneaux::AjouterChutes(std::vector<Panneau_p> modeles) {
+    if (Verdict verdict = EnregistrerAffichee(); !verdict)
+        return verdict;
+    const std::size_t premier = panneaux_.size();
+    for (Panneau_p& modele : modeles) {
+        if (modele.IdChute == 0 || ChuteSaisie(modele.IdChute))
+            continue;
+        if (enStock_.count(modele.IdChute))
+            modele.Nb = std::min(modele.Nb, enStock_.at(modele.IdChute));
+        if (modele.Nb < 1)
+            continue;
+        panneaux_.push_back(std::move(modele));
+    }
+    if (panneaux_.size() == premier)
+        return Verdict::Oui();
+    index_ = static_cast<int32_t>(premier);
+    modifies_ = 0;
+    vides_ = 0;
+    nouvelle_ = false;
+    neuve_ = false;
+    Afficher();
     return Verdict::Oui();
 }
 

@@ -282,6 +282,22 @@ constexpr std::array Table = std::to_array<EntreeTexte>({
     {IdTexte::QuestionRetirerChute, "Retirer du stock la chute "},
     {IdTexte::ChuteMinimale, "Chute minimale à conserver"},
     {IdTexte::ColonneNumero, "N°"},
+    {IdTexte::BoutonChutes, "Chutes..."},
+    {IdTexte::DuStock, " du stock"},
+    {IdTexte::ChuteAuPlus, "Cette chute du stock ne peut être prise qu'en "},
+    {IdTexte::ExemplairesAuPlus, " exemplaire(s) au plus."},
+    {IdTexte::TitreChoixChutes, "Chutes du stock"},
+    {IdTexte::ExplicationChoixChutes,
+     "Les chutes qui conviennent au débit sont en tête. Choisissez-en une ou plusieurs ; le nombre "
+     "peut être baissé."},
+    {IdTexte::Convient, "Convient"},
+    {IdTexte::ConvientOui, "oui"},
+    {IdTexte::DejaPrise, "déjà prise"},
+    {IdTexte::MenuDebitDecoupe, "Débit &découpé..."},
+    {IdTexte::TitreDebitDecoupe, "Débit découpé"},
+    {IdTexte::QuestionDebitDecoupe, "Enregistrer comme découpé le débit « "},
+    {IdTexte::ChutesSortiront, " » ?\nChutes du stock utilisées, qui en sortiront : "},
+    {IdTexte::ChutesEntreront, "\nChutes restantes, qui y entreront : "},
 });
 
 constexpr bool TableTriee() {

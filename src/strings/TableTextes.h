@@ -230,10 +230,24 @@ enum class IdTexte : int32_t {
     QuestionRetirerChute = 645, // followed by the offcut's sizes and " ?"
     ChuteMinimale = 646,        // the options' smallest offcut worth keeping
     ColonneNumero = 647,        // the offcut's number in the stock
+    BoutonChutes = 670,         // the sheet dialog's offcut chooser: its button, the mark of an
+    DuStock = 672,              // offcut model, the count the stock allows
+    ChuteAuPlus = 673,
+    ExemplairesAuPlus = 674,
+    TitreChoixChutes = 675, // the chooser: its title, explanation, columns and empty stock
+    ExplicationChoixChutes = 676,
+    Convient = 677,
+    ConvientOui = 679,
+    DejaPrise = 680,
+    MenuDebitDecoupe = 683, // recording the job as cut
+    TitreDebitDecoupe = 684,
+    QuestionDebitDecoupe = 685,
+    ChutesSortiront = 686,
+    ChutesEntreront = 687,
 };
 
 inline constexpr IdTexte PremierIdentifiantTexte = IdTexte::NomProgramme;
-inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::ColonneNumero;
+inline constexpr IdTexte DernierIdentifiantTexte = IdTexte::ChutesEntreront;
 
 // The text stored under id (UTF-8); empty when the table has no text there,
 // whatever the id.

@@ -32,7 +32,9 @@ Rect4 EnTableau(const MONRect& r) {
 }
 
 // What makes two sheets cut alike; pieces and waste are compared whatever their order.
+// An offcut of the stock is cut apart from new sheets: the cutter takes it from the rack.
 struct Cle {
+    int64_t Chute;
     std::array<int32_t, 5> Plaque;
     std::vector<std::array<int32_t, 9>> Pieces;
     std::vector<Rect4> Chutes;
@@ -41,7 +43,7 @@ struct Cle {
 };
 
 Cle CleDe(const Panneau_p& p) {
-    Cle cle{{p.Longueur, p.Largeur, p.Epaisseur, p.Essence, p.Sens}, {}, {}};
+    Cle cle{p.IdChute, {p.Longueur, p.Largeur, p.Epaisseur, p.Essence, p.Sens}, {}, {}};
     for (const TPiece& piece : p.Pieces) {
         const Rect4 coupe = EnTableau(piece.RectCoupe);
         const Rect4 horsTout = EnTableau(piece.RectHorsTout);
@@ -80,8 +82,9 @@ std::string TexteMesure(const ReglagesDessin& r, int64_t mm) {
     return TexteLongueur(r, mm) + " " + r.UniteJob.Nom;
 }
 
-// "1-4, 7, 9": runs of three sheets or more as their ends.
-std::string TexteNumeros(const MotsDessin& mots, const std::vector<int32_t>& numeros) {
+// "1-4, 7, 9": runs of three sheets or more as their ends; an offcut's number after them.
+std::string TexteNumeros(const MotsDessin& mots, const Disposition& groupe) {
+    const std::vector<int32_t>& numeros = groupe.Numeros;
     std::string t = numeros.size() > 1
                         ? "× " + std::to_string(numeros.size()) + " : " + mots.PlaquesNumeros
                         : mots.PlaqueNumero;
@@ -96,6 +99,8 @@ std::string TexteNumeros(const MotsDessin& mots, const std::vector<int32_t>& num
             j = i;
         i = j + 1;
     }
+    if (const int64_t chute = groupe.Feuille->IdChute; chute != 0)
+        t += " (" + mots.ChuteNumero + std::to_string(chute) + ")";
     return t;
 }
 
@@ -142,7 +147,7 @@ void DessinerEntete(Canvas& c, const MiseEnPageAtelier& mise, const Disposition&
     c.Gras(true);
     const std::string titre = TexteAjuste(c, mots.FicheAtelier, tiers);
     Cellule(c, {tiers + (tiers - c.LargeurTexte(titre)) / 2, 0}, 2 * tiers, titre);
-    Cellule(c, {0, mise.Pas}, mise.Largeur, TexteNumeros(mots, groupe.Numeros));
+    Cellule(c, {0, mise.Pas}, mise.Largeur, TexteNumeros(mots, groupe));
     c.Gras(false);
     c.Ligne({0, mise.Entete - 2}, {mise.Largeur, mise.Entete - 2});
 }

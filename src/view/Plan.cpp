@@ -54,6 +54,7 @@ struct Element {
     int32_t Sens;
     int32_t Nb;
     int32_t IndexDesignation;
+    int64_t IdChute; // a sheet cut from an offcut of the stock says so
 };
 
 // An arrowhead: the end of a dimension line and two 10-unit strokes back from it,
@@ -82,7 +83,10 @@ std::array<std::string, 8> LignesEntete(const Plan& plan, const Element& e,
         }
     }
     if (plan.CodeVue >= VuePanneaux) {
-        lignes[3] = mots.NomPanneau + " : " + dimensions + " - " + mots.SensMotifs + " " + sens;
+        const std::string chute =
+            e.IdChute != 0 ? " (" + mots.ChuteNumero + std::to_string(e.IdChute) + ")" : "";
+        lignes[3] =
+            mots.NomPanneau + " : " + dimensions + chute + " - " + mots.SensMotifs + " " + sens;
         return lignes;
     }
     lignes[3] = mots.SensMotifs + " : " + sens;
@@ -326,16 +330,16 @@ std::optional<float> CalculerEchelle(int32_t a, int32_t b, int32_t entete,
 }
 
 void DessinerCadre(const Plan& plan, const TPanneau& p) {
-    DessinerElement(
-        plan,
-        {p.Rect, p.Longueur, p.Largeur, p.Epaisseur, p.Essence, p.Sens, p.Nb, p.IndexDesignation},
-        {});
+    DessinerElement(plan,
+                    {p.Rect, p.Longueur, p.Largeur, p.Epaisseur, p.Essence, p.Sens, p.Nb,
+                     p.IndexDesignation, p.IdChute},
+                    {});
 }
 
 void DessinerCadre(const Plan& plan, const TPiece& p, const std::string& referenceCourante) {
     DessinerElement(plan,
                     {p.RectCoupe, p.Longueur, p.Largeur, p.Epaisseur, p.Essence, p.Sens, p.Nb,
-                     p.IndexDesignation},
+                     p.IndexDesignation, 0},
                     referenceCourante);
 }
 

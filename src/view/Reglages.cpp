@@ -30,7 +30,8 @@ MotsDessin::MotsDessin(const Textes& textes)
       PositionCoupe(textes.Text(IdTexte::PositionCoupe)),
       SensDesCoupes{textes.Text(IdTexte::CoupeVerticale), textes.Text(IdTexte::CoupeHorizontale)},
       Page(textes.Text(IdTexte::MotPage)), PlaqueNumero(textes.Text(IdTexte::PlaqueNumero)),
-      PlaquesNumeros(textes.Text(IdTexte::PlaquesNumeros)) {}
+      PlaquesNumeros(textes.Text(IdTexte::PlaquesNumeros)),
+      ChuteNumero(textes.Text(IdTexte::ChuteNumeroMinuscule)) {}
 
 ReglagesDessin ReglagesPourDessin(const Reglages& reglages, const Textes& textes, char separateur) {
     const OptionsProgramme& o = reglages.Options;

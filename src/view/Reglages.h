@@ -56,6 +56,7 @@ struct MotsDessin {
     std::string Page;
     std::string PlaqueNumero;
     std::string PlaquesNumeros;
+    std::string ChuteNumero; // a sheet cut from an offcut of the stock: "chute n° " and its number
 };
 
 struct ReglagesDessin {

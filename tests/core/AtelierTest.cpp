@@ -70,8 +70,10 @@ TEST(Atelier, UneSeulePieceDifferenteFaitUneAutreDisposition) {
     deCoteNette.Pieces[1].RectCoupe.Right -= 10;
     Panneau_p autreChute = Feuille(Deux);
     autreChute.Chutes = {{2000, 2000, 3000, 0}};
+    Panneau_p prisDuStock = Feuille(Deux);
+    prisDuStock.IdChute = 12;
     for (const Panneau_p& autre :
-         {deplacee, autreReference, deCoteNette, autreChute, Feuille(Deux, 3200)})
+         {deplacee, autreReference, deCoteNette, autreChute, Feuille(Deux, 3200), prisDuStock})
         EXPECT_EQ(Numeros({Feuille(Deux), autre}), (Groupes{{1}, {2}}));
 }
 
@@ -170,6 +172,23 @@ TEST(Atelier, UnePageParDispositionAvecSonCadre) {
     for (const char* t : {"horizontale", "verticale", "Coupe", "Niveau", "Sens"})
         EXPECT_TRUE(Dessine(textes, t)) << t;
     EXPECT_EQ(imp.Canevas_.Compter("remplir "), 2);
+}
+
+// The cutter sees which layout is cut from an offcut of the stock, and which one.
+TEST(Atelier, UneDispositionTailleeDansUneChuteLeDit) {
+    Job j = DeuxDispositions();
+    j.plan[2].IdChute = 12;
+    j.feuilles.clear();
+    for (const Disposition& d : Dispositions(j.plan))
+        j.feuilles.push_back({d, {}});
+    ImprimanteEnregistreuse imp;
+    ASSERT_TRUE(ImprimerFeuillesAtelier(imp, j.feuilles, j.debit, aucuneEssence, ReglagesDessin{},
+                                        provenance));
+    const auto textes = TextesDessines(imp.Canevas_);
+    for (const char* t : {"× 5 : plaques n° 1, 2, 4-6", "plaque n° 3 (chute n° 12)",
+                          "Plaque de verre : 3000x2000 mm (chute n° 12) - sens des motifs "
+                          "horizontal"})
+        EXPECT_TRUE(Dessine(textes, t)) << t;
 }
 
 // A header text too long for its cell is shortened to it, never drawn over the next.

@@ -125,6 +125,21 @@ TEST(Plan, LignesDEnteteDUnDebitComplexeEtDUnePieceSaisie) {
                                       }));
 }
 
+// A sheet cut from an offcut of the stock says which one in its title; a new sheet does not.
+TEST(Plan, UnePlaqueTailleeDansUneChuteLeDitDansSonTitre) {
+    Banc b;
+    Panneau_p p = test::Plaque(1200, 800);
+    p.IdChute = 12;
+    DessinerCadre(b.PlanA(10.0f, {20, -1000}), p);
+    p.IdChute = 0;
+    DessinerCadre(b.PlanA(10.0f, {20, -1000}), p);
+    EXPECT_EQ(b.c.Filtrer("texte 20,"),
+              (std::vector<std::string>{
+                  "texte 20,-750 Plaque de verre : 1200x800 mm (chute n° 12) - sens des motifs "
+                  "horizontal",
+                  "texte 20,-750 Plaque de verre : 1200x800 mm - sens des motifs horizontal"}));
+}
+
 TEST(Plan, EtiquettesDesQuatreModesSurUneGrandePiece) {
     struct Cas {
         ModeCotes mode;

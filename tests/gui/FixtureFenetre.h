@@ -98,9 +98,9 @@ protected:
     bool CommandesDebitActives() {
         bool toutes = true;
         bool aucune = true;
-        for (const char* nom :
-             {"Enregistrer", "Enre", "Imprimer", "Apercu", "FicheAtelier", "ApercuAtelier",
-              "Etiquettes", "ApercuEtiquettes", "Recap", "Exporter", "Modifier", "Supprimer"}) {
+        for (const char* nom : {"Enregistrer", "Enre", "Imprimer", "Apercu", "FicheAtelier",
+                                "ApercuAtelier", "Etiquettes", "ApercuEtiquettes", "Recap",
+                                "Exporter", "Modifier", "Supprimer", "DebitDecoupe"}) {
             toutes = toutes && Action(nom).isEnabled();
             aucune = aucune && !Action(nom).isEnabled();
         }

@@ -12,6 +12,7 @@
 #include "dialogs/TGestChutes.h"
 #include "dialogs/TGestDimensions.h"
 #include "dialogs/TGestTypeVitrages.h"
+#include "dialogs/TSelChutes.h"
 #include "dialogs/TSelDebit.h"
 #include "dialogs/TSelMarge.h"
 #include "dialogs/TSelMargesMultiples.h"
@@ -603,6 +604,7 @@ TEST_F(TFDebitTest, F1OuvreLaPageDeChaqueDialogue) {
         {typeid(TFCaractPanneaux), {G::Rubrique, 160}},
         {typeid(TSelDebit), {G::Rubrique, 1010}},
         {typeid(TSelPanneaux), {G::Rubrique, 1020}},
+        {typeid(TSelChutes), {G::Rubrique, 1020}},
         {typeid(TSelPieces), {G::Rubrique, 1030}},
         {typeid(TSelMarge), {G::Rubrique, 1040}},
         {typeid(TSelMargesMultiples), {G::Rubrique, 1040}},
