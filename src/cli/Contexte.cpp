@@ -89,17 +89,6 @@ void EcrireRecapitulatif(std::ostream& sortie, const DebitOuvert& ouvert) {
         sortie << '\n' << LigneInutilises(inutilises, dessin) << '\n';
 }
 
-std::string NomDuSens(int32_t sens, const Textes& textes) {
-    switch (sens) {
-    case Horizontal:
-        return textes.Text(IdTexte::Horizontal);
-    case Vertical:
-        return textes.Text(IdTexte::Vertical);
-    default:
-        return textes.Text(IdTexte::Indifferent);
-    }
-}
-
 int ErreurUsage(std::ostream& erreurs, std::string_view usage) {
     erreurs << "usage: tavelune-cli " << usage << '\n';
     return SortieErreur;

@@ -61,9 +61,6 @@ std::optional<std::vector<Chute>> LireStockCli(const Textes& textes, std::ostrea
 // name the stock's file).
 void PlainteStock(std::ostream& erreurs, const ResultatStock& resultat, const Textes& textes);
 
-// A pattern direction in words.
-std::string NomDuSens(int32_t sens, const Textes& textes);
-
 // The command's usage on 'erreurs', for arguments it cannot take; the exit status.
 int ErreurUsage(std::ostream& erreurs, std::string_view usage);
 

@@ -214,7 +214,6 @@ void TGestChutes::Relire(bool signaler, int64_t garder) {
 }
 
 void TGestChutes::Remplir(int64_t garder) {
-    static const IdTexte sens[] = {IdTexte::Horizontal, IdTexte::Vertical, IdTexte::Indifferent};
     // Rows are placed unsorted, then the table sorts them as the user last asked.
     TabChutes.setSortingEnabled(false);
     TabChutes.clearContents();
@@ -226,8 +225,7 @@ void TGestChutes::Remplir(int64_t garder) {
             cellule->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             return cellule;
         };
-        const QString nomSens =
-            c.Sens >= 0 && c.Sens <= 2 ? VersQt(textes.Text(sens[c.Sens])) : QString();
+        const QString nomSens = VersQt(NomDuSens(c.Sens, textes));
         QTableWidgetItem* cellules[NombreColonnes] = {
             nombre(QString::number(c.Id), QVariant::fromValue<qlonglong>(c.Id)),
             nombre(EnUnite(c.Longueur), Cotes(c.Longueur, c.Largeur)),

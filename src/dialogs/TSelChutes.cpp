@@ -105,8 +105,7 @@ void TSelChutes::RemplirLigne(int ligne, const Proposee& p, const UNITE_MESURE& 
     cellule(ColLargeur, TexteEnUnite(c.Largeur, unite, separateur));
     cellule(ColEpaisseur, TexteEnUnite(c.Epaisseur, unite, separateur));
     cellule(ColVitrage, VersQt(c.Vitrage));
-    const IdTexte sens[] = {IdTexte::Horizontal, IdTexte::Vertical, IdTexte::Indifferent};
-    cellule(ColSens, c.Sens >= 0 && c.Sens <= 2 ? VersQt(textes.Text(sens[c.Sens])) : QString());
+    cellule(ColSens, VersQt(NomDuSens(c.Sens, textes)));
     cellule(ColNombre, {});
     const QString origine = VersQt(OrigineChute(c, textes));
     cellule(ColOrigine, origine)->setToolTip(origine);

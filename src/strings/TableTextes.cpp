@@ -326,4 +326,15 @@ std::string Textes::Text(IdTexte id) const {
     return std::string(TexteDeLaTable(IdTexte{static_cast<int32_t>(somme)}));
 }
 
+std::string NomDuSens(int32_t sens, const Textes& textes) {
+    switch (sens) {
+    case 0:
+        return textes.Text(IdTexte::Horizontal);
+    case 1:
+        return textes.Text(IdTexte::Vertical);
+    default:
+        return textes.Text(IdTexte::Indifferent);
+    }
+}
+
 } // namespace tavelune

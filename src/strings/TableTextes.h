@@ -269,4 +269,8 @@ private:
     int32_t base_ = 0;
 };
 
+// A pattern direction in words; any value but horizontal or vertical reads as
+// "Indifférent".
+std::string NomDuSens(int32_t sens, const Textes& textes);
+
 } // namespace tavelune
