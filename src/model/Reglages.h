@@ -60,10 +60,11 @@ struct ChoixOptimisation {
 // 3 x 7 labels, or a roll printer's single label per page.
 enum class FormatEtiquettes : uint8_t { A4_3x8, A4_2x8, A4_3x7, Rouleau };
 
+// The longest side an offcut of the stock may have (mm), far beyond any sheet.
+inline constexpr int32_t CoteMaxChute = 100'000;
+
 // The smallest offcut worth keeping in the stock: its longer side at least
 // Longueur, its shorter side at least Largeur (mm).
-inline constexpr int32_t CoteMaxChute = 100'000; // mm, far beyond any sheet
-
 struct TailleChute {
     int32_t Longueur = 300;
     int32_t Largeur = 300;

@@ -114,11 +114,11 @@ Panneau_p ModeleDeChute(const Chute& chute, int32_t typeDebit, std::vector<std::
 
 void AjouterChutesConvenables(Debit& debit, const std::vector<Chute>& stock,
                               std::vector<std::string>& essences) {
-    const Debit saisie = SaisieSeule(debit);
-    for (const Chute& chute : ChutesPourDebit(stock, saisie, essences)) {
-        if (!ChuteConvient(chute, saisie, essences))
+    // The offcuts added suit the job as its models do: they change nothing of what suits it.
+    for (const Chute& chute : ChutesPourDebit(stock, debit, essences)) {
+        if (!ChuteConvient(chute, debit, essences))
             break;
-        const bool dejaLa = std::any_of(saisie.PanneauxSaisis.begin(), saisie.PanneauxSaisis.end(),
+        const bool dejaLa = std::any_of(debit.PanneauxSaisis.begin(), debit.PanneauxSaisis.end(),
                                         [&](const Panneau_p& p) { return p.IdChute == chute.Id; });
         if (!dejaLa)
             debit.PanneauxSaisis.push_back(ModeleDeChute(chute, debit.TypeDebit, essences));

@@ -99,9 +99,7 @@ std::string TexteNumeros(const MotsDessin& mots, const Disposition& groupe) {
             j = i;
         i = j + 1;
     }
-    if (const int64_t chute = groupe.Feuille->IdChute; chute != 0)
-        t += " (" + mots.ChuteNumero + std::to_string(chute) + ")";
-    return t;
+    return t + mots.MarqueChute(groupe.Feuille->IdChute);
 }
 
 // The text right-aligned on `fin`, shortened to the room from `debut`.

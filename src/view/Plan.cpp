@@ -83,10 +83,8 @@ std::array<std::string, 8> LignesEntete(const Plan& plan, const Element& e,
         }
     }
     if (plan.CodeVue >= VuePanneaux) {
-        const std::string chute =
-            e.IdChute != 0 ? " (" + mots.ChuteNumero + std::to_string(e.IdChute) + ")" : "";
-        lignes[3] =
-            mots.NomPanneau + " : " + dimensions + chute + " - " + mots.SensMotifs + " " + sens;
+        lignes[3] = mots.NomPanneau + " : " + dimensions + mots.MarqueChute(e.IdChute) + " - " +
+                    mots.SensMotifs + " " + sens;
         return lignes;
     }
     lignes[3] = mots.SensMotifs + " : " + sens;

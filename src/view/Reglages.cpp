@@ -33,6 +33,10 @@ MotsDessin::MotsDessin(const Textes& textes)
       PlaquesNumeros(textes.Text(IdTexte::PlaquesNumeros)),
       ChuteNumero(textes.Text(IdTexte::ChuteNumeroMinuscule)) {}
 
+std::string MotsDessin::MarqueChute(int64_t idChute) const {
+    return idChute != 0 ? " (" + ChuteNumero + std::to_string(idChute) + ")" : std::string();
+}
+
 ReglagesDessin ReglagesPourDessin(const Reglages& reglages, const Textes& textes, char separateur) {
     const OptionsProgramme& o = reglages.Options;
     ReglagesDessin r;

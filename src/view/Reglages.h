@@ -57,6 +57,9 @@ struct MotsDessin {
     std::string PlaqueNumero;
     std::string PlaquesNumeros;
     std::string ChuteNumero; // a sheet cut from an offcut of the stock: "chute n° " and its number
+
+    // " (chute n° N)" after a sheet cut from offcut N of the stock; nothing for a new sheet.
+    std::string MarqueChute(int64_t idChute) const;
 };
 
 struct ReglagesDessin {
